@@ -1,0 +1,84 @@
+// A scripted component: the frame callbacks of the host, timed sequences, delayed calls and
+// handlers for messages by name. The game's classes derive from it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Message.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class Collider;
+struct Collision;
+class Time;
+
+using InvokeHandle = std::uint64_t;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+    bool isBehaviour() const final { return true; }
+
+    // Timed sequences (coroutines). A started sequence runs at once up to its first wait. It
+    // stops with this behaviour's object (deactivation or destruction), or through its handle.
+    SequenceHandle startSequence(Sequence sequence);
+    void stopSequence(SequenceHandle handle);
+    void stopAllSequences();
+
+    // Delayed calls in game time; they end the same way as sequences.
+    InvokeHandle invokeAfter(float seconds, std::function<void()> call);
+    // Calls every `interval` seconds after the first `seconds`.
+    InvokeHandle invokeRepeating(float seconds, float interval, std::function<void()> call);
+    void cancelInvoke(InvokeHandle handle);
+    void cancelAllInvokes();
+    bool isInvoking() const;
+    bool isInvoking(InvokeHandle handle) const;
+
+    // Handlers for `Object::sendMessage`. One handler per name; a later one replaces it.
+    void onMessage(std::string name, MessageHandler handler);
+    bool handleMessage(std::string_view name, const MessageArg& arg);
+
+    bool started() const { return started_; }
+    Time& time() const;
+
+    // Frame callbacks, in the order the host calls them within a frame (see Host.h). Each
+    // runs only while the behaviour is enabled on an active object.
+    // Once, before the first fixedUpdate or update; may create or destroy objects.
+    virtual void start() {}
+    // Every fixed step, before the physics step.
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    // After every update, sequence and delayed call of the frame.
+    virtual void lateUpdate() {}
+    // During the animation pass, for behaviours on an object with an animator.
+    virtual void onAnimatorIK(int /*layer*/) {}
+    // The GUI pass after drawing.
+    virtual void onGUI() {}
+    // Contacts, after the physics step; `other` is the other side's collider.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(Collision& /*collision*/) {}
+    virtual void onCollisionStay(Collision& /*collision*/) {}
+    virtual void onCollisionExit(Collision& /*collision*/) {}
+    // When the host quits, before anything is destroyed.
+    virtual void onApplicationQuit() {}
+
+protected:
+    Behaviour() = default;
+
+private:
+    friend class Host;
+    friend class FrameLoop;
+    bool started_ = false;
+    std::size_t listIndex_ = 0;
+    std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
+};
+
+} // namespace engine

@@ -1,0 +1,220 @@
+// The order of callbacks across scene load, mid-frame creation, deactivation and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TestHost.h"
+
+using namespace engine;
+using testsupport::TestHost;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string id) : id_(std::move(id)) {}
+    std::function<void(Recorder&)> onUpdate;
+    std::function<void(Recorder&)> onAwake;
+
+protected:
+    void awake() override {
+        log("awake");
+        if (onAwake) onAwake(*this);
+    }
+    void onEnable() override { log("onEnable"); }
+    void start() override { log("start"); }
+    void fixedUpdate() override { log("fixedUpdate"); }
+    void update() override {
+        log("update");
+        if (onUpdate) onUpdate(*this);
+    }
+    void lateUpdate() override { log("lateUpdate"); }
+    void onDisable() override { log("onDisable"); }
+    void onDestroy() override { log("onDestroy"); }
+
+private:
+    void log(const char* what) {
+        if (journal) journal->push_back(id_ + "." + what);
+    }
+    std::string id_;
+};
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> events;
+    TestHost host;
+    void SetUp() override { journal = &events; }
+    void TearDown() override { journal = nullptr; }
+    // One frame of exactly one fixed step.
+    void frame() { host.runFrame(0.02); }
+};
+
+TEST_F(LifecycleTest, CallbackOrderAcrossTheLifeOfObjects) {
+    host.scenes().registry().add("A", 0, [](Host& h) {
+        h.createObject("a").addComponent<Recorder>("a");
+        h.createObject("b").addComponent<Recorder>("b");
+    });
+    host.scenes().loadScene("A");
+    frame();
+    Recorder* spawned = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    std::vector<Step> steps = {
+        {"scene load awakes everything before any start, then the first frame starts each",
+         [] {},
+         {}},
+        {"an object created during update awakes at once and starts next frame",
+         [&] {
+             host.find("a")->getComponent<Recorder>()->onUpdate = [&](Recorder& r) {
+                 spawned = &r.host().createObject("c").addComponent<Recorder>("c");
+                 r.onUpdate = nullptr;
+             };
+             frame();
+         },
+         {"a.fixedUpdate", "b.fixedUpdate", "a.update", "c.awake", "c.onEnable", "b.update", "a.lateUpdate",
+          "b.lateUpdate"}},
+        {"next frame: start before its first fixedUpdate",
+         [&] { frame(); },
+         {"a.fixedUpdate", "b.fixedUpdate", "c.start", "c.fixedUpdate", "a.update", "b.update", "c.update",
+          "a.lateUpdate", "b.lateUpdate", "c.lateUpdate"}},
+        {"deactivate then reactivate: disable and enable, no second awake or start",
+         [&] {
+             host.find("b")->setActive(false);
+             Object* b = nullptr;
+             for (Object* root : host.rootObjects())
+                 if (root->name() == "b") b = root;
+             b->setActive(true);
+         },
+         {"b.onDisable", "b.onEnable"}},
+        {"destroy: callbacks wait for the end of the frame",
+         [&] {
+             host.find("a")->getComponent<Recorder>()->onUpdate = [&](Recorder& r) {
+                 r.host().destroy(r.object());
+                 r.onUpdate = nullptr;
+             };
+             frame();
+         },
+         {"a.fixedUpdate", "b.fixedUpdate", "c.fixedUpdate", "a.update", "b.update", "c.update", "a.lateUpdate",
+          "b.lateUpdate", "c.lateUpdate", "a.onDisable", "a.onDestroy"}},
+    };
+    // The load itself, recorded before the table started.
+    EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable", "a.start",
+                                                "a.fixedUpdate", "b.start", "b.fixedUpdate", "a.update",
+                                                "b.update", "a.lateUpdate", "b.lateUpdate"}));
+    for (auto& step : steps) {
+        events.clear();
+        step.act();
+        EXPECT_EQ(events, step.expected) << step.what;
+    }
+    (void)spawned;
+}
+
+TEST_F(LifecycleTest, LoadingAnotherSceneDestroysChildrenFirstAndAwakesTheNewScene) {
+    host.scenes().registry().add("A", 0, [](Host& h) {
+        Object& parent = h.createObject("parent");
+        parent.addComponent<Recorder>("parent");
+        h.createObject("child", &parent.transform()).addComponent<Recorder>("child");
+    });
+    host.scenes().registry().add("B", 1, [](Host& h) { h.createObject("n").addComponent<Recorder>("n"); });
+    host.scenes().loadScene("A");
+    events.clear();
+    host.scenes().loadScene(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"child.onDisable", "child.onDestroy", "parent.onDisable",
+                                                "parent.onDestroy", "n.awake", "n.onEnable"}));
+    EXPECT_EQ(host.scenes().activeSceneName(), "B");
+    EXPECT_EQ(host.scenes().activeSceneBuildIndex(), 1);
+}
+
+TEST_F(LifecycleTest, StartRunsAfterEveryAwakeOfTheSceneEvenWhenAwakeLooksAtOthers) {
+    // A behaviour whose awake needs fields set by the scene builder sees them: awake waits
+    // for the whole build.
+    struct NeedsField : Behaviour {
+        int field = 0;
+        int seenInAwake = -1;
+        void awake() override { seenInAwake = field; }
+    };
+    NeedsField* b = nullptr;
+    host.scenes().registry().add("A", 0, [&](Host& h) {
+        b = &h.createObject("x").addComponent<NeedsField>();
+        b->field = 7;
+    });
+    host.scenes().loadScene("A");
+    EXPECT_EQ(b->seenInAwake, 7);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsAwakeOnFirstActivationAndChildrenFollowTheirParent) {
+    Object& parent = host.createObject("p");
+    Object& child = host.createObject("c", &parent.transform());
+    parent.setActive(false);
+    child.addComponent<Recorder>("c");
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    parent.setActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"c.awake", "c.onEnable"}));
+    events.clear();
+    child.getComponent<Recorder>()->setEnabled(false);
+    parent.setActive(false); // already disabled: no second onDisable
+    EXPECT_EQ(events, (std::vector<std::string>{"c.onDisable"}));
+}
+
+TEST_F(LifecycleTest, RefsReadEmptyOnlyOnceDestructionTakesEffect) {
+    Object& o = host.createObject("o");
+    auto& r = o.addComponent<Recorder>("o");
+    Ref<Object> objectRef(o);
+    Ref<Recorder> componentRef(r);
+    Ref<Behaviour> baseRef = componentRef;
+    bool seenDuringFrame = false;
+    r.onUpdate = [&](Recorder& self) {
+        self.host().destroy(self.object());
+        seenDuringFrame = static_cast<bool>(objectRef) && static_cast<bool>(componentRef);
+    };
+    host.runFrame(0.02);
+    EXPECT_TRUE(seenDuringFrame);
+    EXPECT_FALSE(objectRef);
+    EXPECT_FALSE(componentRef);
+    EXPECT_FALSE(baseRef);
+    // A new object reusing the slot does not revive the old reference.
+    Object& again = host.createObject("again");
+    EXPECT_FALSE(objectRef);
+    EXPECT_TRUE(Ref<Object>(again));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyAndComponentDestroy) {
+    Object& o = host.createObject("o");
+    auto& r = o.addComponent<Recorder>("o");
+    host.runFrame(0.02);
+    host.destroy(r);
+    EXPECT_EQ(o.getComponent<Recorder>(), nullptr);
+    EXPECT_TRUE(Ref<Object>(o));
+    Object& later = host.createObject("later");
+    Ref<Object> laterRef(later);
+    host.runFrame(0.02); // inside frames from here on
+    later.addComponent<Recorder>("later").onUpdate = [](Recorder& self) {
+        self.host().destroy(self.object(), 1.0f);
+        self.onUpdate = nullptr;
+    };
+    host.advanceFrames(49, 0.02);
+    EXPECT_TRUE(laterRef);
+    host.advanceFrames(2, 0.02);
+    EXPECT_FALSE(laterRef);
+}
+
+TEST_F(LifecycleTest, QuitReachesEveryActiveBehaviourOnce) {
+    struct Quitter : Behaviour {
+        int quits = 0;
+        void onApplicationQuit() override { ++quits; }
+    };
+    auto& a = host.createObject("a").addComponent<Quitter>();
+    host.quit();
+    host.quit();
+    EXPECT_EQ(a.quits, 1);
+    EXPECT_TRUE(host.quitRequested());
+}
+
+} // namespace
