@@ -121,7 +121,6 @@ public:
         }
         return ref;
     }
-    template <class T> T& setService(std::unique_ptr<T> impl) { return setService<T, T>(std::move(impl)); }
 
     // Quitting: onApplicationQuit reaches every behaviour once, then `quitRequested` is set
     // and the loop that drives the host stops.

@@ -1,0 +1,38 @@
+#include "engine/platform/PlatformServices.h"
+
+#include "engine/core/Host.h"
+#include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/RecordingProcessLauncher.h"
+#include "engine/platform/SettingsFile.h"
+#include "engine/platform/SpawnProcessLauncher.h"
+#include "engine/platform/SqlitePreferences.h"
+
+namespace engine {
+
+PlatformServices::PlatformServices() : PlatformServices(Settings{}) {}
+
+PlatformServices::PlatformServices(Settings settings)
+    : PlatformServices(std::move(settings), std::make_unique<MemoryPreferences>(),
+                       std::make_unique<RecordingProcessLauncher>()) {}
+
+PlatformServices::PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
+                                   std::unique_ptr<ProcessLauncher> launcher)
+    : settings_(std::move(settings)), preferences_(std::move(preferences)) {
+    launcherView_ = launcher.get();
+    app_ = std::make_unique<AppServices>(settings_, std::move(launcher));
+    web_ = std::make_unique<WebClient>(settings_);
+}
+
+std::unique_ptr<PlatformServices> PlatformServices::desktop() {
+    Settings settings = SettingsFile::load();
+    auto preferences = std::make_unique<SqlitePreferences>(SqlitePreferences::defaultFile(settings));
+    return std::make_unique<PlatformServices>(std::move(settings), std::move(preferences),
+                                              std::make_unique<SpawnProcessLauncher>());
+}
+
+void PlatformServices::beginFrame(Host& host) {
+    web_->poll();
+    if (app_->quitRequested() && !host.quitRequested()) host.quit();
+}
+
+} // namespace engine

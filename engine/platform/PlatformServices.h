@@ -1,0 +1,45 @@
+// The platform services as one host service: settings, the preferences store, app services and
+// the web client, which it polls once a frame. The desktop build makes the real set; tests and
+// a host without one get the in-memory set.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/HostService.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/PreferencesStore.h"
+#include "engine/platform/ProcessLauncher.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/WebClient.h"
+
+namespace engine {
+
+class PlatformServices : public HostService {
+public:
+    // In-memory store, a launcher that only records, the given settings.
+    PlatformServices();
+    explicit PlatformServices(Settings settings);
+    PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
+                     std::unique_ptr<ProcessLauncher> launcher);
+
+    // The settings file of the user, the SQLite store in the data directory, xdg-open for links.
+    static std::unique_ptr<PlatformServices> desktop();
+
+    Settings& settings() { return settings_; }
+    PreferencesStore& preferences() { return *preferences_; }
+    AppServices& app() { return *app_; }
+    WebClient& web() { return *web_; }
+    ProcessLauncher& launcher() { return *launcherView_; }
+
+    // Step 1 of the frame: web transfers move on; a quit asked of the app ends the host.
+    void beginFrame(Host& host) override;
+
+private:
+    Settings settings_;
+    std::unique_ptr<PreferencesStore> preferences_;
+    ProcessLauncher* launcherView_ = nullptr;
+    std::unique_ptr<AppServices> app_;
+    std::unique_ptr<WebClient> web_;
+};
+
+} // namespace engine
