@@ -1,0 +1,77 @@
+// Fills records from JSON text by field name: missing keys keep the record's defaults, a value of the
+// wrong type is logged (naming the key) and skipped, malformed text is logged and fills nothing.
+#pragma once
+
+#include "engine/platform/JsonField.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class JsonReader {
+public:
+    // `source` names where the text came from in log lines, e.g. "settings file \"/home/a/settings.json\"".
+    static std::optional<nlohmann::json> parse(std::string_view text, std::string_view source);
+
+    // False when nothing was filled (malformed text, or not an object).
+    template <class Record>
+    static bool fill(std::string_view text, Record& record, const JsonFields<Record>& fields,
+                     std::string_view source) {
+        auto document = parse(text, source);
+        return document && fillObject(*document, record, fields, source);
+    }
+
+    // Fills from an already parsed object; returns false when `object` is not one.
+    template <class Record>
+    static bool fillObject(const nlohmann::json& object, Record& record, const JsonFields<Record>& fields,
+                           std::string_view source) {
+        if (!object.is_object()) {
+            logNotObject(source, object);
+            return false;
+        }
+        for (const auto& field : fields) {
+            auto found = object.find(field.name());
+            if (found == object.end()) continue;
+            if (!field.read(*found, record)) logWrongType(source, field.name(), field.expected(), *found);
+        }
+        return true;
+    }
+
+    // A JSON array of flat objects, one record each (starting from `defaults`). Entries that are not
+    // objects are logged and skipped; empty when the text is malformed or not an array.
+    template <class Record>
+    static std::optional<std::vector<Record>>
+    fillArray(std::string_view text, const JsonFields<Record>& fields, std::string_view source,
+              const Record& defaults = Record{}) {
+        auto document = parse(text, source);
+        if (!document) return std::nullopt;
+        if (!document->is_array()) {
+            logNotArray(source, *document);
+            return std::nullopt;
+        }
+        std::vector<Record> records;
+        records.reserve(document->size());
+        std::size_t index = 0;
+        for (const auto& element : *document) {
+            Record record = defaults;
+            if (fillObject(element, record, fields, entrySource(source, index)))
+                records.push_back(std::move(record));
+            ++index;
+        }
+        return records;
+    }
+
+private:
+    static void logNotObject(std::string_view source, const nlohmann::json& value);
+    static void logNotArray(std::string_view source, const nlohmann::json& value);
+    static void logWrongType(std::string_view source, const std::string& key, const std::string& expected,
+                             const nlohmann::json& value);
+    static std::string entrySource(std::string_view source, std::size_t index);
+};
+
+} // namespace engine

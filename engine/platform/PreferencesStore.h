@@ -1,0 +1,60 @@
+// Integers, floats and texts by key that last between runs. Reads are served from memory; a subclass
+// decides where a changed value is kept (SqlitePreferences: a SQLite file; MemoryPreferences: nowhere).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+class PreferencesStore {
+public:
+    PreferencesStore() = default;
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+    virtual ~PreferencesStore() = default;
+
+    bool hasKey(std::string_view key) const;
+
+    // A missing key, or one that holds another type, reads the fallback; the game relies on 0 for ints.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    // Writing the value already kept does nothing. A changed value is kept before the call returns;
+    // false means it could not be (the reason is logged) and it lasts for this run only.
+    bool setInt(std::string_view key, int value);
+    bool setFloat(std::string_view key, float value);
+    bool setString(std::string_view key, std::string_view value);
+
+    std::size_t size() const { return values_.size(); }
+
+protected:
+    // Keeps a value that differs from the one in memory; false when it could not be kept.
+    virtual bool save(std::string_view key, const PreferenceValue& value) = 0;
+    // Fills memory from the backing store at start, with no save.
+    void loadValue(std::string key, PreferenceValue value);
+
+private:
+    struct Entry {
+        PreferenceValue value;
+        bool saved = false;
+    };
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    template <class T, class Stored> bool set(std::string_view key, const T& value);
+    const Entry* find(std::string_view key) const;
+
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values_;
+};
+
+} // namespace engine

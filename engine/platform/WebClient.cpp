@@ -1,0 +1,256 @@
+#include "engine/platform/WebClient.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+namespace {
+constexpr const char* webProtocols = "http,https";
+constexpr const char* userAgent = "PocketPilots/1.0";
+
+struct UrlHandle {
+    CURLU* url = curl_url();
+    ~UrlHandle() { curl_url_cleanup(url); }
+    UrlHandle() = default;
+    UrlHandle(const UrlHandle&) = delete;
+    UrlHandle& operator=(const UrlHandle&) = delete;
+
+    std::string part(CURLUPart which, unsigned flags = 0) const {
+        char* text = nullptr;
+        if (curl_url_get(url, which, &text, flags) != CURLUE_OK) return {};
+        std::string out(text);
+        curl_free(text);
+        return out;
+    }
+};
+
+// Addresses in the log carry neither user names, passwords nor query strings: those may hold keys.
+std::string loggable(const UrlHandle& handle) {
+    const std::string scheme = handle.part(CURLUPART_SCHEME);
+    if (scheme == "file") return "file://" + handle.part(CURLUPART_PATH);
+    std::string text = scheme + "://" + handle.part(CURLUPART_HOST);
+    if (auto port = handle.part(CURLUPART_PORT); !port.empty()) text += ":" + port;
+    return text + handle.part(CURLUPART_PATH);
+}
+
+bool isInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto canonicalFolder = std::filesystem::weakly_canonical(folder, error);
+    if (error) return false;
+    const auto canonicalFile = std::filesystem::weakly_canonical(file, error);
+    if (error) return false;
+    auto [folderEnd, fileAt] = std::mismatch(canonicalFolder.begin(), canonicalFolder.end(),
+                                             canonicalFile.begin(), canonicalFile.end());
+    // An empty last element means the folder was written with a trailing slash.
+    const bool folderConsumed = folderEnd == canonicalFolder.end() || folderEnd->empty();
+    return folderConsumed && fileAt != canonicalFile.end();
+}
+
+void initialiseCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        const curl_version_info_data* version = curl_version_info(CURLVERSION_NOW);
+        if (!(version->features & CURL_VERSION_ASYNCHDNS))
+            Log::warning("this libcurl resolves names synchronously: a slow name server can stall a frame");
+    });
+}
+} // namespace
+
+struct WebClient::Transfers {
+    struct Transfer {
+        std::shared_ptr<WebRequest> request;
+        std::string loggableUrl;
+        std::string body;
+        std::int64_t maxBodyBytes = 0;
+        bool overCap = false;
+        bool web = true;
+        curl_slist* headers = nullptr;
+        char errorText[CURL_ERROR_SIZE] = {};
+    };
+
+    CURLM* multi = curl_multi_init();
+    std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+
+    ~Transfers() {
+        for (auto& [easy, transfer] : active) {
+            curl_multi_remove_handle(multi, easy);
+            curl_easy_cleanup(easy);
+            curl_slist_free_all(transfer->headers);
+            transfer->request->error_ = "cancelled: the web client shut down";
+            transfer->request->done_ = true;
+        }
+        curl_multi_cleanup(multi);
+    }
+
+    static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto* transfer = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        // Checked as it streams in: a chunked answer announces no length for MAXFILESIZE to refuse.
+        if (static_cast<std::int64_t>(transfer->body.size() + bytes) > transfer->maxBodyBytes) {
+            transfer->overCap = true;
+            return 0;
+        }
+        transfer->body.append(data, bytes);
+        return bytes;
+    }
+};
+
+WebClient::WebClient(WebLimits limits, std::filesystem::path localContentDirectory)
+    : limits_(limits), localContentDirectory_(std::move(localContentDirectory)),
+      decoder_(limits.maxImagePixels) {
+    initialiseCurlOnce();
+    transfers_ = std::make_unique<Transfers>();
+}
+
+WebClient::WebClient(const Settings& settings) : WebClient(settings.web, settings.localContentDirectory) {}
+
+WebClient::~WebClient() = default;
+
+std::shared_ptr<WebRequest> WebClient::getText(std::string_view url) {
+    return start(WebRequest::Kind::Text, url, {});
+}
+std::shared_ptr<WebRequest> WebClient::getImage(std::string_view url) {
+    return start(WebRequest::Kind::Image, url, {});
+}
+std::shared_ptr<WebRequest> WebClient::postJson(std::string_view url, std::string_view jsonBody) {
+    return start(WebRequest::Kind::PostJson, url, jsonBody);
+}
+
+std::size_t WebClient::activeCount() const {
+    return transfers_->active.size();
+}
+
+std::shared_ptr<WebRequest> WebClient::start(WebRequest::Kind kind, std::string_view url,
+                                             std::string_view body) {
+    std::shared_ptr<WebRequest> request(new WebRequest(kind, std::string(url)));
+    auto refuse = [&](const std::string& shown, const std::string& reason) {
+        request->error_ = reason;
+        request->done_ = true;
+        Log::error("web request " + shown + " refused: " + reason);
+        return request;
+    };
+
+    UrlHandle handle;
+    if (url.find('\0') != std::string_view::npos ||
+        curl_url_set(handle.url, CURLUPART_URL, request->url_.c_str(), 0) != CURLUE_OK)
+        return refuse("(malformed address)", "the address is malformed");
+    const std::string shown = loggable(handle);
+    const std::string scheme = handle.part(CURLUPART_SCHEME);
+
+    auto transfer = std::make_unique<Transfers::Transfer>();
+    transfer->request = request;
+    transfer->loggableUrl = shown;
+    transfer->maxBodyBytes = limits_.maxBodyBytes;
+    const char* protocols = webProtocols;
+    if (scheme == "file") {
+        const std::string host = handle.part(CURLUPART_HOST);
+        const std::string path = handle.part(CURLUPART_PATH, CURLU_URLDECODE);
+        const bool local = !localContentDirectory_.empty() && (host.empty() || host == "localhost") &&
+                           path.find('\0') == std::string::npos && isInside(path, localContentDirectory_);
+        if (!local || kind == WebRequest::Kind::PostJson)
+            return refuse(shown, "file addresses are fetched only from the local content folder");
+        protocols = "file";
+        transfer->web = false;
+    } else if (scheme != "http" && scheme != "https") {
+        return refuse(shown, "only http and https addresses are fetched");
+    }
+
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) return refuse(shown, "out of transfer handles");
+    const auto milliseconds = [](double seconds) { return static_cast<long>(seconds * 1000.0); };
+    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    // The connect timeout also bounds the name lookup, which the threaded resolver can abandon.
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits_.connectTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits_.totalTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A proxy cannot reach this machine's own loopback; it must not be asked to.
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (kind == WebRequest::Kind::PostJson) {
+        transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.data());
+    }
+
+    if (curl_multi_add_handle(transfers_->multi, easy) != CURLM_OK) {
+        curl_slist_free_all(transfer->headers);
+        curl_easy_cleanup(easy);
+        return refuse(shown, "the transfer could not be started");
+    }
+    transfers_->active.emplace(easy, std::move(transfer));
+    return request;
+}
+
+void WebClient::poll() {
+    if (transfers_->active.empty()) return;
+    int running = 0;
+    curl_multi_perform(transfers_->multi, &running);
+
+    std::vector<std::pair<CURL*, CURLcode>> finished;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &left))
+        if (message->msg == CURLMSG_DONE) finished.emplace_back(message->easy_handle, message->data.result);
+
+    for (auto [easy, code] : finished) {
+        auto found = transfers_->active.find(easy);
+        if (found == transfers_->active.end()) continue;
+        std::unique_ptr<Transfers::Transfer> transfer = std::move(found->second);
+        transfers_->active.erase(found);
+        long status = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_multi_remove_handle(transfers_->multi, easy);
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
+
+        WebRequest& request = *transfer->request;
+        request.statusCode_ = status;
+        bool refused = false;
+        if (code != CURLE_OK) {
+            if (transfer->overCap || code == CURLE_FILESIZE_EXCEEDED) {
+                request.error_ =
+                    "the answer is larger than " + std::to_string(limits_.maxBodyBytes) + " bytes";
+                refused = true;
+            } else {
+                request.error_ = transfer->errorText[0] ? transfer->errorText : curl_easy_strerror(code);
+                refused = code == CURLE_TOO_MANY_REDIRECTS || code == CURLE_UNSUPPORTED_PROTOCOL;
+            }
+            transfer->body.clear();
+        } else if (transfer->web && (status < 200 || status > 299)) {
+            request.error_ = "HTTP status " + std::to_string(status);
+        } else if (request.kind_ == WebRequest::Kind::Image) {
+            request.texture_ = decoder_.decode(transfer->body, &request.error_);
+            refused = request.texture_ == nullptr;
+            transfer->body.clear();
+        }
+        request.text_ = std::move(transfer->body);
+        if (!request.error_.empty()) {
+            const std::string line = "web request " + transfer->loggableUrl + " failed: " + request.error_;
+            refused ? Log::error(line) : Log::warning(line);
+        }
+        request.done_ = true;
+    }
+}
+
+} // namespace engine

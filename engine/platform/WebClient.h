@@ -1,0 +1,51 @@
+// Web requests on libcurl's multi interface, advanced by poll() once a frame on the main thread: nothing
+// blocks and no thread of ours runs. Every request is bounded by the WebLimits and fetches only http and
+// https (file: only inside the local content folder); redirects go to http and https only.
+#pragma once
+
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/WebLimits.h"
+#include "engine/platform/WebRequest.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+struct Settings;
+
+class WebClient {
+public:
+    // `localContentDirectory` empty: no file: address is fetched at all.
+    explicit WebClient(WebLimits limits = {}, std::filesystem::path localContentDirectory = {});
+    explicit WebClient(const Settings& settings);
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+    // Requests still running end as failed ("cancelled"), so no handle waits forever.
+    ~WebClient();
+
+    // A refused address gives a handle that is already done, with the reason in error().
+    std::shared_ptr<WebRequest> getText(std::string_view url);
+    std::shared_ptr<WebRequest> getImage(std::string_view url);
+    std::shared_ptr<WebRequest> postJson(std::string_view url, std::string_view jsonBody);
+
+    // Moves every transfer on as far as it can go without waiting, and completes the finished ones.
+    void poll();
+    std::size_t activeCount() const;
+
+    const WebLimits& limits() const { return limits_; }
+
+private:
+    struct Transfers;
+
+    std::shared_ptr<WebRequest> start(WebRequest::Kind kind, std::string_view url, std::string_view body);
+
+    WebLimits limits_;
+    std::filesystem::path localContentDirectory_;
+    ImageDecoder decoder_;
+    std::unique_ptr<Transfers> transfers_;
+};
+
+} // namespace engine

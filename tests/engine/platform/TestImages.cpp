@@ -1,0 +1,61 @@
+#include "TestImages.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#include <stb_image_write.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+#include <cstdint>
+
+namespace platformtest {
+namespace {
+void append(void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+}
+} // namespace
+
+std::string makePng(int width, int height, const std::vector<engine::Rgba8>& pixels, int channels) {
+    std::vector<std::uint8_t> raw;
+    for (const auto& p : pixels) {
+        const std::uint8_t all[4] = {p.r, p.g, p.b, p.a};
+        raw.insert(raw.end(), all, all + channels);
+    }
+    std::string png;
+    stbi_write_png_to_func(append, &png, width, height, channels, raw.data(), width * channels);
+    return png;
+}
+
+engine::Rgba8 patternPixel(int x, int y) {
+    return {static_cast<std::uint8_t>(40 * x + 7), static_cast<std::uint8_t>(60 * y + 3),
+            static_cast<std::uint8_t>(x * y * 11), static_cast<std::uint8_t>(255 - 30 * x)};
+}
+
+std::vector<engine::Rgba8> pattern(int width, int height) {
+    std::vector<engine::Rgba8> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(patternPixel(x, y));
+    return pixels;
+}
+
+std::string pngClaimingSize(int width, int height) {
+    // Grey, so stb_image's own bytes-per-image guard stays out of the way and only our pixel cap can refuse.
+    std::string png = makePng(2, 2, pattern(2, 2), 1);
+    // IHDR's width and height sit right after the 8-byte signature, the chunk length and its type.
+    auto putBigEndian = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+    };
+    putBigEndian(16, static_cast<std::uint32_t>(width));
+    putBigEndian(20, static_cast<std::uint32_t>(height));
+    return png;
+}
+
+} // namespace platformtest

@@ -1,0 +1,19 @@
+// PNG files made in the test, so image decoding is checked against pixels we chose.
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <string>
+#include <vector>
+
+namespace platformtest {
+
+// A PNG of the given RGBA pixels (row 0 on top), `channels` 1 (grey from r), 3 (RGB) or 4 (RGBA).
+std::string makePng(int width, int height, const std::vector<engine::Rgba8>& pixels, int channels = 4);
+// Pixel (x, y) of a recognisable test pattern.
+engine::Rgba8 patternPixel(int x, int y);
+std::vector<engine::Rgba8> pattern(int width, int height);
+// A small valid grey PNG whose header then claims width x height pixels.
+std::string pngClaimingSize(int width, int height);
+
+} // namespace platformtest

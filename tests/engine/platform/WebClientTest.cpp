@@ -1,0 +1,337 @@
+#include "engine/platform/WebClient.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Settings.h"
+
+#include "TempDirectory.h"
+#include "TestImages.h"
+#include "tests/support/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using engine::Log;
+using engine::LogLevel;
+using engine::WebClient;
+using engine::WebLimits;
+using engine::WebRequest;
+using platformtest::TempDirectory;
+using testsupport::LocalHttpServer;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::int64_t bodyCap = 4096;
+
+WebLimits testLimits() {
+    WebLimits limits;
+    limits.connectTimeoutSeconds = 2;
+    limits.totalTimeoutSeconds = 5;
+    limits.lowSpeedBytesPerSecond = 1;
+    limits.lowSpeedSeconds = 5;
+    limits.maxBodyBytes = bodyCap;
+    limits.maxImagePixels = 1000 * 1000;
+    limits.maxRedirects = 3;
+    return limits;
+}
+
+// Sends `total` bytes in pieces without announcing a length (chunked transfer).
+void chunked(httplib::Response& response, std::size_t total) {
+    response.set_chunked_content_provider("text/plain", [total](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= total) {
+            sink.done();
+            return true;
+        }
+        const std::string piece(std::min<std::size_t>(1000, total - offset), 'c');
+        return sink.write(piece.data(), piece.size());
+    });
+}
+
+class WebClientTest : public testing::Test {
+protected:
+    WebClientTest() {
+        Log::setEcho(false);
+        Log::clear();
+        std::ofstream(folder / "secret.txt") << "top secret";
+        std::filesystem::create_directories(folder / "content");
+        std::ofstream(folder / "content" / "feed.json") << R"([{"name": "local"}])";
+
+        server.get("/text",
+                   [](const auto&, auto& response) { response.set_content("hello pilots", "text/plain"); });
+        server.get("/missing", [](const auto&, auto& response) {
+            response.status = 404;
+            response.set_content("no such page", "text/plain");
+        });
+        server.get("/broken", [](const auto&, auto& response) {
+            response.status = 500;
+            response.set_content("oops", "text/plain");
+        });
+        server.get("/hang", [this](const auto&, auto& response) {
+            server.holdFor(30s);
+            response.set_content("too late", "text/plain");
+        });
+        server.get("/exactly-the-cap", [](const auto&, auto& response) {
+            response.set_content(std::string(bodyCap, 'x'), "text/plain");
+        });
+        server.get("/over-the-cap", [](const auto&, auto& response) {
+            response.set_content(std::string(bodyCap + 1, 'x'), "text/plain");
+        });
+        server.get("/over-the-cap-chunked",
+                   [](const auto&, auto& response) { chunked(response, 5 * bodyCap); });
+        server.get("/under-the-cap-chunked",
+                   [](const auto&, auto& response) { chunked(response, bodyCap - 96); });
+        server.get("/loop", [](const auto&, auto& response) { response.set_redirect("/loop"); });
+        server.get("/hop", [](const auto&, auto& response) { response.set_redirect("/text"); });
+        server.get("/to-file", [this](const auto&, auto& response) {
+            response.set_redirect("file://" + (folder / "secret.txt").string());
+        });
+        server.get("/to-local-content", [this](const auto&, auto& response) {
+            response.set_redirect("file://" + (folder / "content" / "feed.json").string());
+        });
+        server.get("/image.png", [](const auto&, auto& response) {
+            response.set_content(platformtest::makePng(3, 2, platformtest::pattern(3, 2)), "image/png");
+        });
+        server.get("/corrupt.png", [](const auto&, auto& response) {
+            std::string png = platformtest::makePng(16, 16, platformtest::pattern(16, 16));
+            for (std::size_t i = 40; i < png.size(); ++i)
+                png[i] = static_cast<char>(i * 31);
+            response.set_content(png, "image/png");
+        });
+        server.get("/huge.png", [](const auto&, auto& response) {
+            response.set_content(platformtest::pngClaimingSize(20000, 20000), "image/png");
+        });
+        server.get("/drip", [this](const auto&, auto& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                if (!server.holdFor(1s)) return false;
+                return sink.write("d", 1);
+            });
+        });
+        server.post("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
+        });
+        server.start();
+        client = std::make_unique<WebClient>(testLimits(), folder / "content");
+    }
+
+    // Polls as a frame loop would until the request is done or the deadline passes.
+    static bool finish(WebClient& web, const std::shared_ptr<WebRequest>& request,
+                       std::chrono::seconds limit = 15s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!request->done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            web.poll();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+    bool finish(const std::shared_ptr<WebRequest>& request) { return finish(*client, request); }
+
+    TempDirectory folder;
+    LocalHttpServer server;
+    std::unique_ptr<WebClient> client;
+};
+
+TEST_F(WebClientTest, TextAnswersCarryTheirStatusAndBody) {
+    struct Case {
+        const char* path;
+        long status;
+        const char* body;
+    };
+    for (const Case& c : {Case{"/text", 200, "hello pilots"}, Case{"/missing", 404, "no such page"},
+                          Case{"/broken", 500, "oops"}, Case{"/hop", 200, "hello pilots"}}) {
+        auto request = client->getText(server.url(c.path));
+        EXPECT_FALSE(request->done()) << "nothing completes before a poll";
+        ASSERT_TRUE(finish(request)) << c.path;
+        EXPECT_EQ(request->statusCode(), c.status) << c.path;
+        EXPECT_EQ(request->text(), c.body) << c.path;
+        EXPECT_EQ(request->succeeded(), c.status == 200) << c.path;
+        EXPECT_EQ(request->error().empty(), c.status == 200) << c.path;
+        if (c.status != 200) {
+            EXPECT_NE(request->error().find(std::to_string(c.status)), std::string::npos);
+        }
+    }
+    EXPECT_EQ(client->activeCount(), 0u);
+}
+
+TEST_F(WebClientTest, SeveralRequestsRunAtOnceOnOnePollLoop) {
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 6; ++i)
+        requests.push_back(client->getText(server.url(i % 2 ? "/text" : "/missing")));
+    EXPECT_EQ(client->activeCount(), 6u);
+    for (const auto& request : requests)
+        ASSERT_TRUE(finish(request));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(requests[i]->statusCode(), i % 2 ? 200 : 404);
+}
+
+TEST_F(WebClientTest, AServerThatNeverAnswersEndsAtTheTotalTimeout) {
+    WebLimits limits = testLimits();
+    limits.totalTimeoutSeconds = 1;
+    limits.lowSpeedSeconds = 60;
+    WebClient web(limits);
+    const auto started = std::chrono::steady_clock::now();
+    auto request = web.getText(server.url("/hang"));
+    ASSERT_TRUE(finish(web, request));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 8s) << "a hang guard, not a speed target";
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_EQ(request->statusCode(), 0);
+    EXPECT_NE(request->error().find("timed out"), std::string::npos) << request->error();
+    EXPECT_TRUE(request->text().empty());
+}
+
+TEST_F(WebClientTest, AServerThatTricklesIsAbortedByTheLowSpeedLimit) {
+    WebLimits limits = testLimits();
+    limits.totalTimeoutSeconds = 30;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedSeconds = 1;
+    WebClient web(limits);
+    const auto started = std::chrono::steady_clock::now();
+    auto request = web.getText(server.url("/drip"));
+    ASSERT_TRUE(finish(web, request));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_NE(request->error().find("too slow"), std::string::npos) << request->error();
+}
+
+TEST_F(WebClientTest, TheBodyCapHoldsWithAndWithoutAnAnnouncedLength) {
+    struct Case {
+        const char* path;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"/exactly-the-cap", true}, Case{"/under-the-cap-chunked", true},
+                          Case{"/over-the-cap", false}, Case{"/over-the-cap-chunked", false}}) {
+        Log::clear();
+        auto request = client->getText(server.url(c.path));
+        ASSERT_TRUE(finish(request)) << c.path;
+        EXPECT_EQ(request->succeeded(), c.accepted) << c.path << ": " << request->error();
+        if (c.accepted) continue;
+        EXPECT_TRUE(request->text().empty()) << c.path;
+        EXPECT_NE(request->error().find("larger than 4096 bytes"), std::string::npos) << request->error();
+        EXPECT_TRUE(Log::contains(LogLevel::Error, c.path));
+    }
+}
+
+TEST_F(WebClientTest, ARedirectLoopIsCutOffAtTheLimit) {
+    auto request = client->getText(server.url("/loop"));
+    ASSERT_TRUE(finish(request));
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_NE(request->error().find("redirects"), std::string::npos) << request->error();
+}
+
+TEST_F(WebClientTest, ARedirectToAFileAddressIsRefusedEvenIntoTheLocalContentFolder) {
+    for (const char* path : {"/to-file", "/to-local-content"}) {
+        auto request = client->getText(server.url(path));
+        ASSERT_TRUE(finish(request));
+        EXPECT_FALSE(request->succeeded()) << path;
+        EXPECT_TRUE(request->text().empty()) << path;
+        EXPECT_FALSE(request->error().empty()) << path;
+    }
+}
+
+TEST_F(WebClientTest, FileAddressesAreFetchedOnlyFromTheLocalContentFolder) {
+    const std::string content = "file://" + (folder / "content").string();
+    auto inside = client->getText(content + "/feed.json");
+    ASSERT_TRUE(finish(inside));
+    EXPECT_TRUE(inside->succeeded()) << inside->error();
+    EXPECT_EQ(inside->text(), R"([{"name": "local"}])");
+
+    std::filesystem::create_symlink(folder / "secret.txt", folder / "content" / "link.txt");
+    const std::string secret = (folder / "secret.txt").string();
+    for (const std::string& address :
+         {"file://" + secret, content + "/../secret.txt", content + "/%2e%2e/secret.txt",
+          content + "/link.txt", "file://otherhost" + secret}) {
+        auto request = client->getText(address);
+        EXPECT_TRUE(request->done()) << "refused at once: " << address;
+        EXPECT_FALSE(request->succeeded()) << address;
+        EXPECT_EQ(request->text().find("top secret"), std::string::npos) << address;
+    }
+    WebClient withoutLocalContent(testLimits());
+    auto refused = withoutLocalContent.getText(content + "/feed.json");
+    EXPECT_TRUE(refused->done());
+    EXPECT_FALSE(refused->succeeded());
+}
+
+TEST_F(WebClientTest, OnlyWebAddressesAreFetched) {
+    const std::vector<std::string> addresses = {
+        "ftp://127.0.0.1/file",  "gopher://127.0.0.1/",
+        "not an address",        "",
+        "http://127.0.0.1:1/\n", std::string("http://127.0.0.1/\0x", 18)};
+    for (const auto& address : addresses) {
+        Log::clear();
+        auto request = client->getText(address);
+        EXPECT_TRUE(request->done()) << address;
+        EXPECT_FALSE(request->succeeded()) << address;
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "refused")) << address;
+    }
+    EXPECT_EQ(client->activeCount(), 0u);
+}
+
+TEST_F(WebClientTest, AnImageIsDecodedToItsSizeAndPixels) {
+    auto request = client->getImage(server.url("/image.png"));
+    ASSERT_TRUE(finish(request));
+    ASSERT_TRUE(request->succeeded()) << request->error();
+    ASSERT_NE(request->texture(), nullptr);
+    EXPECT_EQ(request->texture()->width(), 3);
+    EXPECT_EQ(request->texture()->height(), 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(request->texture()->pixel(x, y), platformtest::patternPixel(x, y));
+}
+
+TEST_F(WebClientTest, AnImageThatCannotOrMustNotBeDecodedGivesAnErrorAndNoTexture) {
+    struct Case {
+        const char* path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"/corrupt.png", "damaged"}, Case{"/huge.png", "20000 x 20000"},
+                          Case{"/text", "not a readable"}, Case{"/missing", "404"}}) {
+        auto request = client->getImage(server.url(c.path));
+        ASSERT_TRUE(finish(request)) << c.path;
+        EXPECT_FALSE(request->succeeded()) << c.path;
+        EXPECT_EQ(request->texture(), nullptr) << c.path;
+        EXPECT_NE(request->error().find(c.reason), std::string::npos) << c.path << ": " << request->error();
+    }
+}
+
+TEST_F(WebClientTest, AJsonBodyIsPostedWithItsContentType) {
+    auto request = client->postJson(server.url("/echo"), R"({"event": "LevelWin"})");
+    ASSERT_TRUE(finish(request));
+    ASSERT_TRUE(request->succeeded()) << request->error();
+    EXPECT_EQ(request->text(), R"(application/json|{"event": "LevelWin"})");
+}
+
+TEST_F(WebClientTest, LoggedAddressesLeaveOutCredentialsAndQueries) {
+    auto request = client->getText("http://pilot:hunter2@127.0.0.1:" + std::to_string(server.port()) +
+                                   "/missing?key=topsecret");
+    ASSERT_TRUE(finish(request));
+    ASSERT_FALSE(Log::entries().empty());
+    for (const auto& entry : Log::entries()) {
+        EXPECT_EQ(entry.text.find("hunter2"), std::string::npos) << entry.text;
+        EXPECT_EQ(entry.text.find("topsecret"), std::string::npos) << entry.text;
+    }
+    EXPECT_TRUE(Log::contains("/missing"));
+}
+
+TEST_F(WebClientTest, RequestsStillRunningWhenTheClientGoesEndAsCancelled) {
+    auto request = client->getText(server.url("/hang"));
+    client->poll();
+    client.reset();
+    EXPECT_TRUE(request->done());
+    EXPECT_FALSE(request->succeeded());
+    EXPECT_NE(request->error().find("cancelled"), std::string::npos);
+}
+
+TEST_F(WebClientTest, TheSettingsGiveTheLimitsAndTheLocalContentFolder) {
+    engine::Settings settings;
+    settings.web = testLimits();
+    settings.localContentDirectory = (folder / "content").string();
+    WebClient web(settings);
+    EXPECT_EQ(web.limits().maxBodyBytes, bodyCap);
+    auto request = web.getText("file://" + (folder / "content" / "feed.json").string());
+    ASSERT_TRUE(finish(web, request));
+    EXPECT_TRUE(request->succeeded()) << request->error();
+}
+
+} // namespace
