@@ -20,19 +20,24 @@ void Component::setEnabled(bool on) {
 
 void Component::refreshActive() {
     bool objectActive = object_->activeInHierarchy();
+    if (!awoken_ && (!objectActive || host().building())) return;
+    bool desired = objectActive && enabled_;
+    if (awoken_ && desired == activeAndEnabled_) return;
+    Host& h = host();
+    h.enterCallbacks();
     if (!awoken_) {
-        if (!objectActive || host().building()) return;
         awoken_ = true;
         awake();
-        objectActive = object_->activeInHierarchy(); // awake may have deactivated it
+        desired = object_->activeInHierarchy() && enabled_; // awake may have changed either
     }
-    bool desired = objectActive && enabled_;
-    if (desired == activeAndEnabled_) return;
-    activeAndEnabled_ = desired;
-    if (desired)
-        onEnable();
-    else
-        onDisable();
+    if (desired != activeAndEnabled_) {
+        activeAndEnabled_ = desired;
+        if (desired)
+            onEnable();
+        else
+            onDisable();
+    }
+    h.leaveCallbacks();
 }
 
 } // namespace engine

@@ -65,6 +65,8 @@ private:
     bool awoken_ = false;
     bool activeAndEnabled_ = false;
     bool destroyPending_ = false;
+    // Set when the component or its object is to be destroyed: no more frame callbacks.
+    bool callbacksOff_ = false;
 };
 
 } // namespace engine

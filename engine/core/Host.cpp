@@ -75,9 +75,20 @@ void Host::flushPendingAwake() {
     // A template built from an awake starts its own batch.
     std::vector<Ref<Component>> batch;
     batch.swap(pendingAwake_);
+    enterCallbacks();
     for (auto& ref : batch)
         if (Component* c = ref.get()) c->refreshActive();
+    leaveCallbacks();
 }
+
+void Host::enterCallbacks() { ++awakeDepth_; }
+
+void Host::leaveCallbacks() {
+    // Between frames, what a callback destroyed leaves once nothing of it is on the stack.
+    if (--awakeDepth_ == 0 && !inFrame_ && buildDepth_ == 0) flushDestroyed();
+}
+
+bool Host::mayDestroyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && awakeDepth_ == 0; }
 
 void Host::registerComponent(Component& component) {
     if (component.isBehaviour()) {
@@ -151,18 +162,29 @@ std::size_t Host::objectCount() const {
     return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
 }
 
+// An object to be destroyed still answers for the rest of the frame, but its behaviours get no
+// more frame callbacks (a copy that removes itself in awake never starts).
+void Host::silenceSubtree(Object& object) {
+    for (const auto& c : object.components()) c->callbacksOff_ = true;
+    for (Transform* child : object.transform().children()) silenceSubtree(child->object());
+}
+
 void Host::destroy(Object& object, float delaySeconds) {
     if (object.destroyPending_) return;
-    if (delaySeconds <= 0) object.destroyPending_ = true;
+    if (delaySeconds <= 0) {
+        object.destroyPending_ = true;
+        silenceSubtree(object);
+    }
     pendingDestroy_.emplace_back(Ref<Object>(&object), time_.timeAsDouble() + std::max(0.0f, delaySeconds));
-    if (!inFrame_ && delaySeconds <= 0) flushDestroyed();
+    if (delaySeconds <= 0 && mayDestroyAtOnce()) flushDestroyed();
 }
 
 void Host::destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    component.callbacksOff_ = true;
     pendingComponentDestroy_.emplace_back(&component);
-    if (!inFrame_) flushDestroyed();
+    if (mayDestroyAtOnce()) flushDestroyed();
 }
 
 void Host::flushDestroyed() {
@@ -176,10 +198,11 @@ void Host::flushDestroyed() {
     std::vector<Ref<Object>> due;
     for (auto& [ref, when] : pendingDestroy_) {
         if (!ref) continue;
-        if (when <= now || ref->destroyPending_)
+        if (when <= now || ref->destroyPending_) {
             due.push_back(ref);
-        else
+        } else {
             keep.emplace_back(ref, when);
+        }
     }
     pendingDestroy_ = std::move(keep);
     for (auto& ref : due)
@@ -263,7 +286,7 @@ template <class F> void Host::forEachBehaviour(F&& call) {
     const std::size_t n = behaviours_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
-        if (b && b->activeAndEnabled_) call(*b);
+        if (b && b->activeAndEnabled_ && !b->callbacksOff_) call(*b);
     }
 }
 

@@ -62,7 +62,8 @@ public:
     Object& instantiate(const Prefab& prefab, const Vec3& position = {}, const Quat& rotation = math::identity,
                         Transform* parent = nullptr);
     // Destruction takes effect at the end of the frame (step 7): until then the object still
-    // answers, so code later in the frame that holds it is safe. With a delay, after that
+    // answers, so code later in the frame that holds it is safe, but its behaviours get no more
+    // frame callbacks. Between frames it takes effect at once. With a delay, after that
     // many seconds of game time. Destroying an object destroys its children.
     void destroy(Object& object, float delaySeconds = 0);
     void destroy(Component& component);
@@ -131,6 +132,9 @@ public:
     void registerComponent(Component& component);
     void tagChanged(Object& object, const std::string& oldTag);
     void deactivated(Behaviour& behaviour);
+    // Lifecycle callbacks run between these, so that a destroy they ask for waits until they return.
+    void enterCallbacks();
+    void leaveCallbacks();
 
 private:
     friend class SceneManager;
@@ -144,10 +148,13 @@ private:
     void runFixedSteps();
     template <class F> void forEachBehaviour(F&& call);
     void destroyNow(Object& object);
+    static void silenceSubtree(Object& object);
     void destroyComponentNow(Component& component);
     void unloadSceneObjects();
     void compactBehaviours();
     void flushPendingAwake();
+    // Between frames a destroy takes effect at once, unless a build or an awake is on the stack.
+    bool mayDestroyAtOnce() const;
 
     Time time_;
     SceneManager scenes_;
@@ -163,6 +170,7 @@ private:
     std::unordered_map<std::type_index, std::size_t> serviceIndex_;
     std::uint64_t nextSerial_ = 1;
     int buildDepth_ = 0;
+    int awakeDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool behavioursDirty_ = false;

@@ -16,6 +16,8 @@ std::uint64_t& globalStamp() {
 
 void Transform::touch() { stamp_ = ++globalStamp(); }
 
+std::uint64_t Transform::lastChangeStamp() { return globalStamp(); }
+
 std::uint64_t Transform::changeStamp() const {
     std::uint64_t s = stamp_;
     for (const Transform* p = parent_; p; p = p->parent_) s = std::max(s, p->stamp_);
@@ -199,6 +201,7 @@ void Transform::setSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    touch(); // draw order follows sibling order
 }
 
 } // namespace engine

@@ -81,6 +81,9 @@ public:
     // Incremented by every change of this transform or of an ancestor's, so caches (physics
     // poses, screen rects) can tell cheaply whether the world pose may have moved.
     std::uint64_t changeStamp() const;
+    // The stamp of the latest change to any transform (pose, parent or sibling order), so a
+    // cache over many transforms (the UI layout) can tell with one compare whether to rebuild.
+    static std::uint64_t lastChangeStamp();
 
 private:
     friend class Object;

@@ -91,7 +91,7 @@ TEST_F(LifecycleTest, CallbackOrderAcrossTheLifeOfObjects) {
              b->setActive(true);
          },
          {"b.onDisable", "b.onEnable"}},
-        {"destroy: callbacks wait for the end of the frame",
+        {"destroy: no more frame callbacks, onDisable and onDestroy at the end of the frame",
          [&] {
              host.find("a")->getComponent<Recorder>()->onUpdate = [&](Recorder& r) {
                  r.host().destroy(r.object());
@@ -99,8 +99,8 @@ TEST_F(LifecycleTest, CallbackOrderAcrossTheLifeOfObjects) {
              };
              frame();
          },
-         {"a.fixedUpdate", "b.fixedUpdate", "c.fixedUpdate", "a.update", "b.update", "c.update", "a.lateUpdate",
-          "b.lateUpdate", "c.lateUpdate", "a.onDisable", "a.onDestroy"}},
+         {"a.fixedUpdate", "b.fixedUpdate", "c.fixedUpdate", "a.update", "b.update", "c.update", "b.lateUpdate",
+          "c.lateUpdate", "a.onDisable", "a.onDestroy"}},
     };
     // The load itself, recorded before the table started.
     EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.onEnable", "b.awake", "b.onEnable", "a.start",
@@ -203,6 +203,18 @@ TEST_F(LifecycleTest, DelayedDestroyAndComponentDestroy) {
     EXPECT_TRUE(laterRef);
     host.advanceFrames(2, 0.02);
     EXPECT_FALSE(laterRef);
+}
+
+TEST_F(LifecycleTest, AnObjectThatRemovesItselfWhileItsSceneLoadsNeverStarts) {
+    host.scenes().registry().add("A", 0, [](Host& h) {
+        auto& r = h.createObject("dup").addComponent<Recorder>("dup");
+        r.onAwake = [](Recorder& self) { self.host().destroy(self.object()); };
+    });
+    host.scenes().registry().add("B", 1, [](Host& h) { h.scenes().loadScene("A"); });
+    host.scenes().loadScene("B");
+    host.runFrame(0.02); // the load of A happens at the end of this frame
+    host.runFrame(0.02);
+    EXPECT_EQ(events, (std::vector<std::string>{"dup.awake", "dup.onEnable", "dup.onDisable", "dup.onDestroy"}));
 }
 
 TEST_F(LifecycleTest, QuitReachesEveryActiveBehaviourOnce) {
