@@ -1,17 +1,18 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Host.h"
+#include "scenes/GameplayScenes.h"
+#include "scenes/LevelSelectionScene.h"
+#include "scenes/MainMenuScene.h"
 
 namespace scenes {
 
 void registerGameScenes(engine::SceneRegistry& registry) {
-    // Scene content arrives with the menu and gameplay work; until then each scene holds a
-    // root named after itself so the loop has something to run.
-    const char* names[] = {kMainMenu, kLevelSelection, kHeli, kBoat, kCar};
-    for (int i = 0; i < 5; ++i) {
-        std::string name = names[i];
-        registry.add(name, i, [name](engine::Host& host) { host.createObject(name); });
-    }
+    registry.add(kMainMenu, 0, buildMainMenu);
+    registry.add(kLevelSelection, 1, buildLevelSelection);
+    registry.add(kHeli, 2, [](engine::Host& host) { buildGameplayPlaceholder(host, kHeli); });
+    registry.add(kBoat, 3, [](engine::Host& host) { buildGameplayPlaceholder(host, kBoat); });
+    registry.add(kCar, 4, [](engine::Host& host) { buildGameplayPlaceholder(host, kCar); });
 }
 
 } // namespace scenes

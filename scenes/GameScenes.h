@@ -1,5 +1,4 @@
-// The game's scenes by name and build position, and the services the game expects its host
-// to have installed.
+// The game's scenes by name and build position.
 #pragma once
 
 #include "engine/core/SceneManager.h"

@@ -12,7 +12,8 @@
 namespace engine {
 
 struct Settings {
-    std::string privacyPolicyUrl = "https://pocketpilots.example/privacy";
+    // The game's web site; the privacy policy is its page "/privacy-policy.html".
+    std::string privacyPolicySite = "https://pocketpilots.example";
     // An app's store page is this followed by its package name.
     std::string storeWebHost = "https://store.example/apps/details?id=";
     std::string promotionFeedUrl = "https://pocketpilots.example/promo/feed.json";

@@ -38,7 +38,7 @@ std::optional<ForcedReachability> reachabilityFromName(const nlohmann::json& val
 
 const JsonFields<Settings>& settingsFields() {
     static const JsonFields<Settings> fields = {
-        field("privacyPolicyUrl", &Settings::privacyPolicyUrl),
+        field("privacyPolicySite", &Settings::privacyPolicySite),
         field("storeWebHost", &Settings::storeWebHost),
         field("promotionFeedUrl", &Settings::promotionFeedUrl),
         field("bannerAdUnit", &Settings::bannerAdUnit),

@@ -56,7 +56,7 @@ protected:
 
 void expectDefaults(const Settings& settings) {
     const Settings defaults;
-    EXPECT_EQ(settings.privacyPolicyUrl, defaults.privacyPolicyUrl);
+    EXPECT_EQ(settings.privacyPolicySite, defaults.privacyPolicySite);
     EXPECT_EQ(settings.storeWebHost, defaults.storeWebHost);
     EXPECT_EQ(settings.promotionFeedUrl, defaults.promotionFeedUrl);
     EXPECT_EQ(settings.bannerAdUnit, defaults.bannerAdUnit);
@@ -71,7 +71,7 @@ void expectDefaults(const Settings& settings) {
 TEST_F(SettingsTest, TheShippedDefaultsAreNeutralAndAnalyticsIsOff) {
     const Settings settings;
     EXPECT_EQ(settings.packageName, "com.pocketpilots.game");
-    EXPECT_EQ(settings.privacyPolicyUrl, "https://pocketpilots.example/privacy");
+    EXPECT_EQ(settings.privacyPolicySite, "https://pocketpilots.example");
     EXPECT_EQ(settings.interstitialAdUnits,
               (std::vector<std::string>{"pp-interstitial-1", "pp-interstitial-2", "pp-interstitial-3"}));
     EXPECT_TRUE(settings.analyticsCollectorUrl.empty());
@@ -96,7 +96,7 @@ TEST_F(SettingsTest, AnOverrideChangesOnlyItsValue) {
     EXPECT_EQ(settings.web.totalTimeoutSeconds, 2.5);
     EXPECT_EQ(settings.forcedReachability, NetworkReachability::ReachableViaCarrierDataNetwork);
     const Settings defaults;
-    EXPECT_EQ(settings.privacyPolicyUrl, defaults.privacyPolicyUrl);
+    EXPECT_EQ(settings.privacyPolicySite, defaults.privacyPolicySite);
     EXPECT_EQ(settings.web.connectTimeoutSeconds, defaults.web.connectTimeoutSeconds);
     EXPECT_TRUE(Log::entries().empty());
 }
@@ -123,7 +123,7 @@ TEST_P(SettingsBadValue, IsLoggedByKeyAndTheDefaultKeptWhileGoodKeysApply) {
     const Settings settings = SettingsFile::load(writeSettings(text));
     EXPECT_EQ(settings.packageName, "com.pocketpilots.test");
     const Settings defaults;
-    EXPECT_EQ(settings.privacyPolicyUrl, defaults.privacyPolicyUrl);
+    EXPECT_EQ(settings.privacyPolicySite, defaults.privacyPolicySite);
     EXPECT_EQ(settings.interstitialAdUnits, defaults.interstitialAdUnits);
     EXPECT_EQ(settings.web.connectTimeoutSeconds, defaults.web.connectTimeoutSeconds);
     EXPECT_EQ(settings.web.maxBodyBytes, defaults.web.maxBodyBytes);
@@ -134,7 +134,7 @@ TEST_P(SettingsBadValue, IsLoggedByKeyAndTheDefaultKeptWhileGoodKeysApply) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, SettingsBadValue,
-    testing::Values(BadValue{R"("privacyPolicyUrl": 42)", "privacyPolicyUrl"},
+    testing::Values(BadValue{R"("privacyPolicySite": 42)", "privacyPolicySite"},
                     BadValue{R"("interstitialAdUnits": "pp-1")", "interstitialAdUnits"},
                     BadValue{R"("interstitialAdUnits": ["pp-1", 2])", "interstitialAdUnits"},
                     BadValue{R"("connectTimeoutSeconds": "10")", "connectTimeoutSeconds"},

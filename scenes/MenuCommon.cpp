@@ -1,0 +1,38 @@
+#include "scenes/MenuCommon.h"
+
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/effects/FadeScript.h"
+#include "scenes/SceneAudio.h"
+#include "scenes/SceneUi.h"
+
+namespace scenes {
+
+MenuCommon buildMenuCommon(engine::Host& host) {
+    MenuCommon parts;
+    engine::Object& camera = host.createObject("Main Camera");
+    camera.setTag("MainCamera");
+    auto& cam = camera.addComponent<engine::Camera>();
+    cam.setClearFlags(engine::CameraClearFlags::SolidColor);
+    cam.setBackgroundColor(ui::palette::sky);
+
+    engine::Object& music = host.createObject("AudioSource");
+    music.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::menuMusic(), .volume = 0.6f, .loop = true, .playOnAwake = true});
+
+    engine::Object& sounds = host.createObject("Sounds");
+    parts.click = &sounds.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::buttonClick(), .playOnAwake = false});
+
+    // The fade panel covers the screen when the scene opens; it lets touches through from the
+    // start, so a child can tap as soon as something shows.
+    parts.fadeCanvas = &ui::canvas(host, "FadeCanvas", 100);
+    engine::Object& panel = ui::panel(*parts.fadeCanvas, "FadePanel", engine::RectTransformDesc::stretched(),
+                                      engine::Color{0.08f, 0.10f, 0.22f, 1});
+    auto& group = panel.addComponent<engine::CanvasGroup>(engine::CanvasGroupDesc{.alpha = 1, .blocksRaycasts = false});
+    engine::Object& controller = host.createObject("FadeController");
+    controller.addComponent<FadeScript>().fadeImg = &group;
+    return parts;
+}
+
+} // namespace scenes
