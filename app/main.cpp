@@ -8,6 +8,9 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/platform/PlatformServices.h"
+#include "kits/ads/LocalAdNetwork.h"
+#include "kits/analytics/AnalyticsService.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -54,8 +57,18 @@ bool parse(int argc, char** argv, Options& out) {
     return true;
 }
 
+// The services of a desktop run: the user's settings and saved progress, links opened by the
+// desktop, analytics to the data directory, and the local ad network. The platform goes first:
+// the others use it, and services are removed in the reverse order.
+void installDesktopServices(engine::Host& host) {
+    auto& platform = host.setService<engine::PlatformServices>(engine::PlatformServices::desktop());
+    host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
+    host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
+}
+
 int runHeadless(const Options& options) {
     engine::Host host;
+    installDesktopServices(host);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
