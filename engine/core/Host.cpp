@@ -290,6 +290,16 @@ template <class F> void Host::forEachBehaviour(F&& call) {
     }
 }
 
+bool Host::startIfNeeded(Behaviour& b) {
+    // The first fixedUpdate or update of a behaviour is preceded by its start, which may
+    // disable it or deactivate its object.
+    if (!b.started_) {
+        b.started_ = true;
+        b.start();
+    }
+    return b.activeAndEnabled_ && !b.callbacksOff_;
+}
+
 void Host::runFixedSteps() {
     const double step = time_.fixedDeltaTime_;
     time_.fixedAccumulator_ += time_.deltaTime_;
@@ -304,12 +314,7 @@ void Host::runFixedSteps() {
         ++time_.fixedStepCount_;
         time_.inFixedStep_ = true;
         forEachBehaviour([](Behaviour& b) {
-            if (!b.started_) {
-                b.started_ = true;
-                b.start();
-                if (!b.activeAndEnabled_) return;
-            }
-            b.fixedUpdate();
+            if (startIfNeeded(b)) b.fixedUpdate();
         });
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(*this, static_cast<float>(step));
         sequences_.resumeFixedStep();
@@ -333,12 +338,7 @@ void Host::runFrame(double realSeconds) {
     runFixedSteps();
 
     forEachBehaviour([](Behaviour& b) {
-        if (!b.started_) {
-            b.started_ = true;
-            b.start();
-            if (!b.activeAndEnabled_) return;
-        }
-        b.update();
+        if (startIfNeeded(b)) b.update();
     });
     sequences_.resumeUpdatePhase();
     delayedCalls_.runDue();

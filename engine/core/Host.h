@@ -146,6 +146,7 @@ private:
     }
     [[noreturn]] static void missingService(const char* type);
     void runFixedSteps();
+    static bool startIfNeeded(Behaviour& b);
     template <class F> void forEachBehaviour(F&& call);
     void destroyNow(Object& object);
     static void silenceSubtree(Object& object);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/SceneArray.h"
 #include "game/effects/FadeScript.h"
+#include "game/menus/MenuScreen.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "game/services/AnalyticsReporter.h"
 #include "game/services/MobAdsNetwork.h"
@@ -20,16 +20,11 @@ constexpr const char* owner = "LevelSelection";
 } // namespace
 
 void LevelSelection::start() {
-    time().setTimeScale(1);
-    host().service<engine::Audio>().setPause(false);
+    menus::ResumeNormalPlay(host());
     levelNum = 1;
     Counter = 0;
-    if (engine::Object* music = host().find("AudioSource")) {
-        if (auto* source = music->getComponent<engine::AudioSource>()) source->setVolume(1);
-    } else {
-        engine::Log::error("LevelSelection: the scene has no object named \"AudioSource\"");
-    }
-    host().service<engine::PlatformServices>().app().setSleepTimeout(engine::AppServices::NeverSleep);
+    menus::MusicToFullVolume(host(), owner);
+    menus::KeepScreenAwake(host());
     if (_PlayerPrefs::GetLevelNumber() == 0) _PlayerPrefs::SetLevelNumber(1);
     if (_PlayerPrefs::GetCurrentLevelNumber() == 0) _PlayerPrefs::SetCurrentLevelNumber(1);
     const int open = _PlayerPrefs::GetLevelNumber();

@@ -1,11 +1,11 @@
 #include "game/menus/MainMenu.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/effects/FadeScript.h"
+#include "game/menus/MenuScreen.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "game/services/AnalyticsReporter.h"
 #include "game/services/MobAdsNetwork.h"
@@ -15,14 +15,9 @@ MobAdsNetwork* ads() { return MobAdsNetwork::instance.get(); }
 } // namespace
 
 void MainMenu::start() {
-    time().setTimeScale(1);
-    host().service<engine::Audio>().setPause(false);
+    menus::ResumeNormalPlay(host());
     isPress = false;
-    if (engine::Object* music = host().find("AudioSource")) {
-        if (auto* source = music->getComponent<engine::AudioSource>()) source->setVolume(1);
-    } else {
-        engine::Log::error("MainMenu: the scene has no object named \"AudioSource\"");
-    }
+    menus::MusicToFullVolume(host(), "MainMenu");
     SetFade();
     if (_PlayerPrefs::GetConsent() != 0) {
         if (ads()) ads()->InitializeAds();
@@ -31,7 +26,7 @@ void MainMenu::start() {
         if (policy) policy->setActive(true);
         _PlayerPrefs::Store().setInt("ConsentSet", 1);
     }
-    host().service<engine::PlatformServices>().app().setSleepTimeout(engine::AppServices::NeverSleep);
+    menus::KeepScreenAwake(host());
 }
 
 void MainMenu::update() {

@@ -116,8 +116,11 @@ TEST(LevelSelectionTest, LockedLevelsShowTheirConditionUntilOk) {
     tap(host, "BtnNext");
     tap(host, "Level9");
     EXPECT_TRUE(shown(host, "L9C"));
-    for (int level = 2; level <= 12; ++level)
-        if (level != 9) EXPECT_FALSE(shown(host, "L" + std::to_string(level) + "C")) << level;
+    for (int level = 2; level <= 12; ++level) {
+        if (level != 9) {
+            EXPECT_FALSE(shown(host, "L" + std::to_string(level) + "C")) << level;
+        }
+    }
     selectionOf(host).BtnLevel(4); // behind the popup: as a binding would
     EXPECT_TRUE(shown(host, "L9C")) << "stays until OK";
     EXPECT_TRUE(shown(host, "L4C"));

@@ -109,7 +109,9 @@ TEST_F(MobAdsNetworkTest, TheConsentChoiceReachesMediationAndEveryRequest) {
         for (const auto& r : h.ads->requests()) {
             EXPECT_EQ(r.keywords, std::vector<std::string>{"game"}) << c.what;
             EXPECT_EQ(r.extras.count("npa") == 1, c.npa) << c.what;
-            if (c.npa) EXPECT_EQ(r.extras.at("npa"), "1");
+            if (c.npa) {
+                EXPECT_EQ(r.extras.at("npa"), "1");
+            }
             EXPECT_FALSE(r.personalized) << "the game is for children: never personalised";
         }
         const auto& privacy = h.ads->mediationPrivacy();
