@@ -25,7 +25,7 @@ struct Settings {
 
     // Also the app store identifier.
     std::string packageName = "com.pocketpilots.game";
-    // Empty turns analytics off.
+    // Where analytics events are also posted; empty: they go to the file in the data directory only.
     std::string analyticsCollectorUrl;
     // Empty means the user's data directory (XDG_DATA_HOME/pocket-pilots).
     std::string dataDirectory;

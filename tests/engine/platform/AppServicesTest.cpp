@@ -3,7 +3,7 @@
 #include "engine/platform/RecordingProcessLauncher.h"
 #include "engine/platform/SpawnProcessLauncher.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

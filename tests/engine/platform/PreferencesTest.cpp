@@ -3,7 +3,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqlitePreferences.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -2,7 +2,7 @@
 #include "engine/platform/SettingsFile.h"
 #include "engine/platform/UserDirectories.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 
 #include <gtest/gtest.h>
 

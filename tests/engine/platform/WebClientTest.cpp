@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
-#include "TempDirectory.h"
+#include "tests/support/TempDirectory.h"
 #include "TestImages.h"
 #include "tests/support/LocalHttpServer.h"
 

@@ -1,0 +1,57 @@
+// The ad network of the desktop build, where no real one exists: start-up completes on the next frame,
+// loads succeed after a short real-time delay while the machine is online and fail with a message while it
+// is offline, and the ads on screen are drawn with the engine's UI as overlays above the game (AdOverlays).
+#pragma once
+
+#include <vector>
+
+#include "kits/ads/AdNetwork.h"
+#include "kits/ads/AdOverlays.h"
+
+namespace engine {
+class AppServices;
+} // namespace engine
+
+namespace kits::ads {
+
+struct LocalAdNetworkConfig {
+    // Real seconds from a load to its result, like a network round trip.
+    double loadDelaySeconds = 0.5;
+    // Real seconds a rewarded ad must stay on screen before the reward is earned.
+    double rewardSeconds = 5.0;
+    Reward reward{"coins", 1};
+};
+
+class LocalAdNetwork : public AdNetwork {
+public:
+    static constexpr const char* offlineMessage = "No internet connection: the ad could not be loaded.";
+
+    // `app` (reachability) must outlive the network; the host owns both.
+    explicit LocalAdNetwork(const engine::AppServices& app, LocalAdNetworkConfig config = {});
+
+    const LocalAdNetworkConfig& config() const { return config_; }
+    // What is drawn for the ads on screen.
+    const AdOverlays& overlays() const { return overlays_; }
+
+protected:
+    void startInitialization() override;
+    void startLoad(const LoadTicket& ticket) override;
+    void update(engine::Host& host) override;
+
+private:
+    struct PendingLoad {
+        LoadTicket ticket;
+        double due;
+    };
+
+    void onOverlayAction(Ad& ad, OverlayAction action);
+
+    const engine::AppServices& app_;
+    LocalAdNetworkConfig config_;
+    AdOverlays overlays_;
+    std::vector<PendingLoad> pending_;
+    double now_ = 0;
+    bool initializationPending_ = false;
+};
+
+} // namespace kits::ads

@@ -1,0 +1,60 @@
+#include "kits/ads/OverlayWidgets.h"
+
+#include "engine/core/Host.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace kits::ads {
+
+engine::Object& OverlayWidgets::panel(engine::Object& parent, const std::string& name,
+                                      const engine::RectTransformDesc& rect, engine::Color color) {
+    engine::Object& object = parent.host().createObject(name, &parent.transform());
+    object.setLayer(parent.layer());
+    object.addComponent<engine::RectTransform>(rect);
+    object.addComponent<engine::Image>(engine::ImageDesc{.color = color});
+    return object;
+}
+
+engine::Text& OverlayWidgets::label(engine::Object& parent, const std::string& name,
+                                    const engine::RectTransformDesc& rect, std::string text, int fontSize) {
+    engine::Object& object = parent.host().createObject(name, &parent.transform());
+    object.setLayer(parent.layer());
+    object.addComponent<engine::RectTransform>(rect);
+    return object.addComponent<engine::Text>(engine::TextDesc{.text = std::move(text),
+                                                              .color = engine::Color::white(),
+                                                              .fontSize = fontSize,
+                                                              .alignment = engine::TextAnchor::MiddleCenter,
+                                                              .font = "default",
+                                                              .raycastTarget = false});
+}
+
+engine::Button& OverlayWidgets::button(engine::Object& parent, const std::string& name,
+                                       const engine::RectTransformDesc& rect, const std::string& caption,
+                                       std::function<void()> onClick) {
+    engine::Object& object = panel(parent, name, rect, engine::Color{0.25f, 0.25f, 0.3f, 1});
+    label(object, "Caption", engine::RectTransformDesc::stretched(), caption, 20);
+    engine::Button& button = object.addComponent<engine::Button>();
+    button.onClick().add(std::move(onClick));
+    return button;
+}
+
+engine::Object& OverlayWidgets::fullScreenPanel(engine::Object& parent, const std::string& name,
+                                                const std::string& title, const std::string& adUnitId) {
+    engine::Object& object = panel(parent, name, engine::RectTransformDesc::stretched(),
+                                   engine::Color{0.08f, 0.09f, 0.14f, 0.94f});
+    label(object, "Title", pinned({0.5f, 0.5f}, {800, 80}, {0, 60}), title, 48);
+    label(object, "Ad unit", pinned({0.5f, 0.5f}, {800, 40}, {0, 0}), adUnitId, 20);
+    return object;
+}
+
+engine::RectTransformDesc OverlayWidgets::closeButtonRect() {
+    return pinned({1, 1}, {96, 56}, {-16, -16});
+}
+
+engine::RectTransformDesc OverlayWidgets::pinned(engine::Vec2 point, engine::Vec2 size, engine::Vec2 offset) {
+    return engine::RectTransformDesc{point, point, point, size, offset};
+}
+
+} // namespace kits::ads

@@ -1,0 +1,36 @@
+// The five events banners and interstitials share: loaded, failed to load (with the network's message),
+// opened, closed and left application. Every event reaches its handlers at the start of a frame, from
+// the ad service's beginFrame, never inside the call that caused it.
+#pragma once
+
+#include <string>
+
+#include "kits/ads/Ad.h"
+#include "kits/ads/Event.h"
+
+namespace kits::ads {
+
+class StandardAd : public Ad {
+public:
+    // After a load succeeded; isLoaded() is already true.
+    Event<> onAdLoaded;
+    // After a load failed, with why; isLoaded() is false.
+    Event<const std::string&> onAdFailedToLoad;
+    // The ad covers the screen (an interstitial shown, a banner tapped open).
+    Event<> onAdOpened;
+    // The player came back from the ad; an interstitial is no longer loaded.
+    Event<> onAdClosed;
+    // The player followed the ad out of the game.
+    Event<> onAdLeftApplication;
+
+    bool has(AdEvent event) const override;
+    void clearHandlers() override;
+
+protected:
+    using Ad::Ad;
+
+private:
+    void raise(AdEvent event, const AdEventArgs& args) override;
+};
+
+} // namespace kits::ads
