@@ -1,0 +1,25 @@
+#include "engine/input/KeyStates.h"
+
+namespace engine {
+
+void KeyStates::set(Key key, bool down, std::uint64_t frame) {
+    if (key == Key::None || key == Key::Count) return;
+    State& s = states_[index(key)];
+    if (s.held == down) return;
+    s.held = down;
+    if (down) {
+        s.downFrame = frame;
+        lastDownFrame_ = frame;
+        ++heldCount_;
+    } else {
+        s.upFrame = frame;
+        --heldCount_;
+    }
+}
+
+void KeyStates::releaseAll(std::uint64_t frame) {
+    for (std::size_t i = 0; i < keyCount; ++i)
+        if (states_[i].held) set(static_cast<Key>(i), false, frame);
+}
+
+} // namespace engine
