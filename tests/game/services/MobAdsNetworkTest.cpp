@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/ui/Text.h"
+#include "game/services/AdsCallingScript.h"
 #include "game/services/MobAdsNetwork.h"
 #include "kits/ads/BannerView.h"
 #include "kits/ads/InterstitialAd.h"
@@ -231,6 +233,35 @@ TEST(MobAdsNetworkSetupTest, AnEmptyPackageNameIsASetupError) {
     host.createObject("ads").addComponent<MobAdsNetwork>();
     host.runFrame(testsupport::kFrame);
     EXPECT_TRUE(Log::contains(LogLevel::Error, "Enter a valid package name in inspector view!"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MobAdsNetworkTest, TheAdTestPanelCountsRewardedOutcomes) {
+    startOnline();
+    Object& panel = host.createObject("AdsPanel");
+    auto& script = panel.addComponent<AdsCallingScript>();
+    script.successCount = &host.createObject("Successes").addComponent<Text>();
+    script.failCOunt = &host.createObject("Fails").addComponent<Text>();
+    script.InitializeAds();
+    EXPECT_EQ(script.successCount->text(), "0");
+    EXPECT_EQ(script.failCOunt->text(), "0");
+    script.ShowRewardedAd(); // loaded: shows
+    host.advanceFrames(1);
+    host.ads->fireRewardEarned(*MobAdsNetwork::rewardedAd);
+    host.ads->fireClosed(*MobAdsNetwork::rewardedAd);
+    host.advanceFrames(2);
+    script.ShowRewardedAd(); // the next one has not loaded yet
+    EXPECT_EQ(script.success, 1);
+    EXPECT_EQ(script.fails, 1);
+    EXPECT_EQ(script.successCount->text(), "1");
+    EXPECT_EQ(script.failCOunt->text(), "1");
+    script.HideBanner();
+    EXPECT_EQ(facade->statusOfBanner, BannerStatus::Hide);
+    script.ShowBanner();
+    EXPECT_EQ(facade->statusOfBanner, BannerStatus::Show);
 }
 
 } // namespace
