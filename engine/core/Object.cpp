@@ -4,11 +4,26 @@
 #include "engine/core/Host.h"
 
 namespace engine {
+namespace {
+std::uint64_t& layerChanges() {
+    static std::uint64_t count = 0;
+    return count;
+}
+} // namespace
 
 Object::Object(Host& host, std::string name, std::uint64_t serial)
     : host_(&host), transform_(*this), name_(std::move(name)), serial_(serial) {}
 
 Object::~Object() = default;
+
+void Object::setLayer(int layer) {
+    const int clamped = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    if (clamped == layer_) return;
+    layer_ = clamped;
+    ++layerChanges();
+}
+
+std::uint64_t Object::layerChangeCount() { return layerChanges(); }
 
 void Object::setTag(std::string tag) {
     if (tag == tag_) return;

@@ -165,3 +165,21 @@ TEST(SceneLoadTest, ALoadRequestedInsideAFrameWaitsForItsEnd) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LayerTest, LayersClampToTheirRangeAndEveryRealChangeIsCounted) {
+    TestHost host;
+    Object& o = host.createObject("o");
+    const auto before = Object::layerChangeCount();
+    o.setLayer(5);
+    o.setLayer(5); // no change: not counted
+    EXPECT_EQ(Object::layerChangeCount(), before + 1);
+    o.setLayer(40);
+    EXPECT_EQ(o.layer(), 31);
+    o.setLayer(-3);
+    EXPECT_EQ(o.layer(), 0);
+    EXPECT_EQ(Object::layerChangeCount(), before + 3);
+}
+
+} // namespace
