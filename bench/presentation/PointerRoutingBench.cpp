@@ -117,13 +117,3 @@ void BM_LayoutOfFiveHundredObjects(benchmark::State& state) {
 BENCHMARK(BM_LayoutOfFiveHundredObjects);
 
 } // namespace
-
-// Other files of bench/presentation share this binary. A weak main runs the benchmarks when no
-// other file brings one, and gives way to one that does, so the folder never has two.
-[[gnu::weak]] int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

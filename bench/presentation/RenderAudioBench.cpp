@@ -94,13 +94,3 @@ void BM_SoftwareMixerThirtyTwoSourcesTenMilliseconds(benchmark::State& state) {
 BENCHMARK(BM_SoftwareMixerThirtyTwoSourcesTenMilliseconds);
 
 } // namespace
-
-// Shares bench_presentation with the pointer-routing benchmarks; whichever weak main the linker
-// keeps runs them all.
-[[gnu::weak]] int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
