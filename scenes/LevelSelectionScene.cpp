@@ -57,7 +57,7 @@ void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelectio
     selection.outlines.emplace_back(outline);
     Object& lock = ui::panel(b, "Lock", engine::RectTransformDesc::stretched(), palette::lockGray);
     passThrough(lock);
-    ui::label(lock, "LockText", centred({200, 50}), "Locked", 32, palette::paper);
+    ui::label(lock, "LockText", centred({200, 50}, {0, 70}), "Locked", 30, palette::paper);
     selection.locks.emplace_back(lock);
 }
 

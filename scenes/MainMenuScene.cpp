@@ -67,7 +67,7 @@ void buildMainMenu(engine::Host& host) {
     Object& card = consent.transform().find("Card")->object();
     ui::button(card, "BtnAgree", centred({300, 90}, {-170, -150}), "Yes, that's fine", palette::grass,
                bind(&MainMenu::BtnAgree), 28);
-    ui::button(card, "BtnNothanks", centred({300, 90}, {170, -150}), "No thanks", palette::paper,
+    ui::button(card, "BtnNothanks", centred({300, 90}, {170, -150}), "No thanks", palette::cloud,
                bind(&MainMenu::BtnNothanks), 28);
 
     Object& policy = dialog(canvas, "Policy", {880, 520}, "Hello, grown-ups!",
@@ -78,12 +78,12 @@ void buildMainMenu(engine::Host& host) {
                bind(&MainMenu::BtnSiteLink), 26);
     ui::button(policyCard, "BtnAccept", centred({300, 90}, {-170, -190}), "Accept", palette::grass,
                bind(&MainMenu::BtnAccept), 32);
-    ui::button(policyCard, "BtnDecline", centred({300, 90}, {170, -190}), "Decline", palette::paper,
+    ui::button(policyCard, "BtnDecline", centred({300, 90}, {170, -190}), "Decline", palette::cloud,
                bind(&MainMenu::BtnDecline), 32);
 
     Object& exit = dialog(canvas, "Dailog", {720, 400}, "Leaving already?", "Do you want to stop playing?");
     Object& exitCard = exit.transform().find("Card")->object();
-    ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::paper, bind(&MainMenu::BtnYes));
+    ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
 
     menu.Dailog = exit;

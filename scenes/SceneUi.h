@@ -24,6 +24,8 @@ inline constexpr engine::Color paper{1.0f, 0.98f, 0.92f, 1};
 inline constexpr engine::Color shade{0.0f, 0.0f, 0.0f, 0.55f};
 inline constexpr engine::Color star{1.0f, 0.85f, 0.10f, 1};
 inline constexpr engine::Color lockGray{0.35f, 0.35f, 0.40f, 0.85f};
+// Second choices on a card ("Decline", "No thanks") stand out from the card's paper.
+inline constexpr engine::Color cloud{0.80f, 0.86f, 0.95f, 1};
 } // namespace palette
 
 // A centred rect of `size` offset by `offset` from its parent's centre.
