@@ -1,5 +1,9 @@
-// pocket-pilots: the game. `--headless --scene NAME --seconds S` runs the host without a
-// window for S seconds of fixed 1/60 s frames and prints the log and a one-line summary.
+// pocket-pilots: the game. Without options it opens the window on the main menu and plays in
+// real time until the player quits or closes it; `--scene NAME` starts elsewhere, `--seconds S`
+// stops after S seconds, and `--screenshot FILE` (for looking at the screens without sitting at
+// them; it draws off screen when there is no display) writes the last picture to a PNG.
+// `--headless --scene NAME --seconds S` runs the host without a window for S seconds of fixed
+// 1/60 s frames and prints the log and a one-line summary.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +12,8 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/desktop/DesktopLoop.h"
+#include "engine/desktop/DesktopWindow.h"
 #include "engine/platform/PlatformServices.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
@@ -16,9 +22,11 @@
 namespace {
 
 struct Options {
-    bool headless = true;
+    bool headless = false;
     std::string scene = scenes::kMainMenu;
     double seconds = 5.0;
+    bool secondsGiven = false;
+    std::string screenshot;
     bool help = false;
 };
 
@@ -47,6 +55,11 @@ bool parse(int argc, char** argv, Options& out) {
                 std::fprintf(stderr, "--seconds takes a number of seconds, not \"%s\"\n", v);
                 return false;
             }
+            out.secondsGiven = true;
+        } else if (arg == "--screenshot") {
+            const char* v = value("--screenshot");
+            if (!v) return false;
+            out.screenshot = v;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else {
@@ -85,6 +98,35 @@ int runHeadless(const Options& options) {
     return 0;
 }
 
+int runWindowed(const Options& options) {
+    const bool screenshot = !options.screenshot.empty();
+    std::string error;
+    // Declared before the host: the host's renderer draws with the window's GL context.
+    auto window = engine::DesktopWindow::open(engine::WindowDesc{.allowOffscreen = screenshot}, &error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "pocket-pilots: cannot open the game window: %s.\n"
+                     "Run it without a window with --headless (for example: --headless --seconds 10).\n",
+                     error.c_str());
+        return 1;
+    }
+    engine::Host host;
+    installDesktopServices(host);
+    engine::DesktopLoop loop(host, *window);
+    scenes::registerGameScenes(host.scenes().registry());
+    if (!host.scenes().loadScene(options.scene)) return 2;
+    engine::DesktopLoopOptions run;
+    if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;
+    run.screenshotPath = options.screenshot;
+    const auto wallStart = std::chrono::steady_clock::now();
+    const int status = loop.run(run);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second\n",
+                host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(loop.frames()), wall,
+                wall > 0 ? static_cast<double>(loop.frames()) / wall : 0.0);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,5 +136,5 @@ int main(int argc, char** argv) {
         std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--seconds S]\n");
         return 0;
     }
-    return runHeadless(options);
+    return options.headless ? runHeadless(options) : runWindowed(options);
 }

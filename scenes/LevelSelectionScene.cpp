@@ -102,9 +102,9 @@ void buildLevelSelection(engine::Host& host) {
 
     Object& canvas = ui::canvas(host, "LevelCanvas");
     ui::panel(canvas, "Sky", engine::RectTransformDesc::stretched(), palette::sky);
-    ui::label(canvas, "Title", centred({900, 100}, {0, 285}), "Choose a level", 64, palette::berry);
-    ui::panel(canvas, "StarIcon", centred({56, 56}, {470, 290}), palette::star);
-    selection.starCounter = &ui::label(canvas, "StarCounter", centred({120, 60}, {560, 290}), "0", 48);
+    ui::label(canvas, "Title", centred({900, 100}, {0, 250}), "Choose a level", 64, palette::berry);
+    ui::panel(canvas, "StarIcon", centred({56, 56}, {470, 250}), palette::star);
+    selection.starCounter = &ui::label(canvas, "StarCounter", centred({120, 60}, {560, 250}), "0", 48);
 
     for (int page = 0; page < 3; ++page) {
         Object& p = ui::element(canvas, "Page" + std::to_string(page + 1), engine::RectTransformDesc::stretched());

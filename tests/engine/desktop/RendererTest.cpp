@@ -1,0 +1,244 @@
+// The desktop renderer drawing into an off-screen window, read back pixel by pixel: cameras in
+// depth order, the UI over them, sprite textures the right way up and re-uploaded when changed,
+// meshes facing the camera and lit, particles, and the GUI pass over everything.
+#include <gtest/gtest.h>
+
+#include "engine/core/Behaviour.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/TextureFactory.h"
+#include "tests/engine/desktop/OffscreenWindow.h"
+#include "tests/engine/ui/UiBuilder.h"
+#include "tests/support/TempDirectory.h"
+
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+using desktoptest::near;
+using desktoptest::screenHeight;
+using desktoptest::screenWidth;
+
+namespace {
+
+const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
+    black{0, 0, 0, 255}, yellow{255, 255, 0, 255};
+
+struct RendererTest : desktoptest::OffscreenWindowTest {
+    DesktopRenderer* renderer = nullptr;
+    void SetUp() override {
+        OffscreenWindowTest::SetUp();
+        if (host) renderer = &DesktopRenderer::install(*host, *window());
+    }
+    Camera& camera(Color background, float depth = 0, Rect viewport = {0, 0, 1, 1}) {
+        Object& o = host->createObject("Camera");
+        auto& c = o.addComponent<Camera>();
+        c.setClearFlags(CameraClearFlags::SolidColor);
+        c.setBackgroundColor(background);
+        c.setDepth(depth);
+        c.setRect(viewport);
+        return c;
+    }
+    uitest::UiBuilder ui() { return uitest::UiBuilder{*host}; }
+    Object& canvas() { return ui().canvas("Canvas", 0, {screenWidth, screenHeight}); }
+};
+
+TEST_F(RendererTest, CamerasClearTheirViewportsInDepthOrder) {
+    camera(Color::blue(), 1, {0.5f, 0, 0.5f, 1});
+    camera(Color::red(), 0);
+    camera(Color::green(), -1); // drawn first, then covered
+    Texture picture = frame();
+    EXPECT_EQ(renderer->stats().cameras, 3);
+    EXPECT_TRUE(near(at(picture, 10, 45), red)) << at(picture, 10, 45);
+    EXPECT_TRUE(near(at(picture, 79, 45), red));
+    EXPECT_TRUE(near(at(picture, 80, 45), blue)) << at(picture, 80, 45);
+    EXPECT_TRUE(near(at(picture, 159, 0), blue));
+    EXPECT_EQ(Camera::current(*host), nullptr) << "no camera is current outside drawing";
+
+    for (Camera* c : host->findObjectsOfType<Camera>())
+        c->setEnabled(false);
+    picture = frame();
+    EXPECT_TRUE(near(at(picture, 10, 45), black)) << "nothing left to draw leaves black";
+}
+
+TEST_F(RendererTest, ACameraThatOnlyClearsDepthKeepsWhatIsBelowIt) {
+    camera(Color::red(), 0);
+    camera(Color::green(), 1).setClearFlags(CameraClearFlags::Depth);
+    camera(Color::blue(), 2, {0, 0, 0.5f, 1}).setClearFlags(CameraClearFlags::Nothing);
+    const Texture picture = frame();
+    EXPECT_TRUE(near(at(picture, 20, 20), red)) << at(picture, 20, 20);
+    EXPECT_TRUE(near(at(picture, 140, 20), red));
+}
+
+TEST_F(RendererTest, TheUiDrawsOverTheSceneWithFillsAndTexts) {
+    camera(Color::blue());
+    Object& c = canvas();
+    ui().panel("Paper", c, uitest::at({0, 0}, {80, 90}), Color::white());
+    Object& gauge = ui().panel("Gauge", c, uitest::at({0, 0}, {80, 90}), Color::red());
+    auto& image = *gauge.getComponent<Image>();
+    image.setType(ImageType::Filled);
+    image.setFillMethod(FillMethod::Horizontal);
+    image.setFillAmount(0.5f);
+    Object& caption = ui().element("Caption", c, uitest::at({90, 20}, {60, 50}));
+    caption.addComponent<Text>(TextDesc{
+        .text = "I", .color = Color::black(), .fontSize = 50, .alignment = TextAnchor::MiddleCenter});
+    Texture picture = frame();
+    EXPECT_TRUE(near(at(picture, 20, 45), red)) << at(picture, 20, 45);
+    EXPECT_TRUE(near(at(picture, 39, 45), red));
+    EXPECT_TRUE(near(at(picture, 40, 45), white)) << at(picture, 40, 45);
+    EXPECT_TRUE(near(at(picture, 79, 45), white));
+    EXPECT_TRUE(near(at(picture, 80, 45), blue));
+    // A capital I, 35 pixels high, down the middle of its rect.
+    EXPECT_TRUE(near(at(picture, 120, 45), black)) << at(picture, 120, 45);
+    EXPECT_TRUE(near(at(picture, 120, 25), blue)) << "below the glyph " << at(picture, 120, 25);
+    EXPECT_TRUE(near(at(picture, 100, 45), blue)) << "beside the glyph";
+    EXPECT_GT(renderer->stats().uiTriangles, 4u);
+
+    // Half see-through over the blue background.
+    image.setColor(Color::red().withAlpha(0.5f));
+    image.setFillAmount(1);
+    host->service<UiService>().markDirty();
+    picture = frame();
+    EXPECT_TRUE(near(at(picture, 60, 45), Rgba8{255, 128, 128, 255}, 4)) << at(picture, 60, 45);
+}
+
+TEST_F(RendererTest, SpriteTexturesShowTheirTopRowAtTheTopAndUploadAgainWhenChanged) {
+    camera(Color::black());
+    auto texture = std::make_shared<Texture>(1, 2);
+    texture->setPixel(0, 0, {0, 255, 0, 255});   // top row
+    texture->setPixel(0, 1, {255, 255, 0, 255}); // bottom row
+    Object& c = canvas();
+    ui().element("Picture", c, engine::RectTransformDesc::stretched())
+        .addComponent<Image>(ImageDesc{.sprite = Sprite::create(texture)});
+    Texture picture = frame();
+    EXPECT_TRUE(near(at(picture, 80, 80), green, 8)) << at(picture, 80, 80);
+    EXPECT_TRUE(near(at(picture, 80, 10), yellow, 8)) << at(picture, 80, 10);
+    const auto uploads = renderer->textures().uploads();
+
+    frame();
+    EXPECT_EQ(renderer->textures().uploads(), uploads) << "an unchanged texture stays uploaded";
+    texture->setPixel(0, 0, {0, 0, 255, 255});
+    picture = frame();
+    EXPECT_EQ(renderer->textures().uploads(), uploads + 1);
+    EXPECT_TRUE(near(at(picture, 80, 80), blue, 8)) << at(picture, 80, 80);
+
+    // Once nothing holds the texture, its GL copy goes too.
+    c.transform().find("Picture")->object().getComponent<Image>()->setSprite(nullptr);
+    texture.reset();
+    frame();
+    EXPECT_EQ(renderer->textures().size(), 0u);
+}
+
+struct MeshScene {
+    Object* plane;
+    MaterialPtr material;
+};
+
+MeshScene groundPlane(Host& host, const std::string& shader, Color color) {
+    Object& o = host.createObject("Ground");
+    o.addComponent<MeshFilter>(MeshFactory::plane(20, 1));
+    auto material = std::make_shared<Material>(shader);
+    material->setColor(color);
+    o.addComponent<MeshRenderer>(material);
+    return {&o, material};
+}
+
+TEST_F(RendererTest, MeshesShowTheirFrontToTheCameraAndHideTheirBack) {
+    Camera& eye = camera(Color::black());
+    groundPlane(*host, "Unlit/Color", Color::red());
+    eye.transform().setPosition({0, 5, 0});
+    eye.transform().setEulerAngles({90, 0, 0}); // looking straight down at the plane's face
+    Texture picture = frame();
+    EXPECT_EQ(renderer->stats().meshDraws, 1);
+    EXPECT_TRUE(near(at(picture, 80, 45), red)) << at(picture, 80, 45);
+
+    eye.transform().setPosition({0, -5, 0});
+    eye.transform().setEulerAngles({-90, 0, 0}); // from below: the back, culled
+    picture = frame();
+    EXPECT_TRUE(near(at(picture, 80, 45), black)) << at(picture, 80, 45);
+}
+
+TEST_F(RendererTest, SurfacesAreLitByTheSunAndTheAmbientLight) {
+    Camera& eye = camera(Color::black());
+    eye.transform().setPosition({0, 5, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    groundPlane(*host, "Standard", Color{0.5f, 0.5f, 0.5f, 1});
+    host->service<RenderSettings>().setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    Object& sun = host->createObject("Sun");
+    sun.addComponent<Light>(LightDesc{.type = LightType::Directional});
+    sun.transform().setEulerAngles({90, 0, 0}); // shining straight down
+    Texture picture = frame();
+    // 0.5 * (0.2 + 1.0)
+    EXPECT_TRUE(near(at(picture, 80, 45), Rgba8{153, 153, 153, 255})) << at(picture, 80, 45);
+
+    sun.transform().setEulerAngles({30, 0, 0}); // 60 degrees off the normal: half the light
+    picture = frame();
+    EXPECT_TRUE(near(at(picture, 80, 45), Rgba8{89, 89, 89, 255})) << at(picture, 80, 45);
+
+    sun.getComponent<Light>()->setEnabled(false);
+    picture = frame();
+    EXPECT_TRUE(near(at(picture, 80, 45), Rgba8{26, 26, 26, 255})) << "ambient alone " << at(picture, 80, 45);
+}
+
+TEST_F(RendererTest, ParticlesShowAsSoftDotsWhereTheyAre) {
+    camera(Color::black());
+    Object& smoke = host->createObject("Smoke");
+    smoke.transform().setPosition({0, 0, 5});
+    auto& system = smoke.addComponent<ParticleSystem>(ParticleSystemDesc{.startColor = Color::green(),
+                                                                         .startSize = 2,
+                                                                         .startSpeed = 0,
+                                                                         .emissionRate = 0,
+                                                                         .playOnAwake = false});
+    system.emit(1);
+    const Texture picture = frame();
+    EXPECT_EQ(renderer->stats().particles, 1);
+    EXPECT_TRUE(near(at(picture, 80, 45), green, 10)) << at(picture, 80, 45);
+    EXPECT_TRUE(near(at(picture, 5, 5), black)) << "far from the dot";
+}
+
+class GuiCorner : public Behaviour {
+public:
+    TexturePtr texture = TextureFactory::solid(2, 2, Color::red());
+
+protected:
+    void onGUI() override { Gui::drawTexture(Rect{0, 0, 20, 10}, texture); }
+};
+
+TEST_F(RendererTest, TheGuiPassDrawsOverTheUiFromTheTopLeftCorner) {
+    camera(Color::black());
+    ui().panel("Cover", canvas(), engine::RectTransformDesc::stretched(), Color::white());
+    host->createObject("Gui").addComponent<GuiCorner>();
+    const Texture picture = frame();
+    EXPECT_GT(renderer->stats().guiTriangles, 0u);
+    EXPECT_TRUE(near(at(picture, 5, screenHeight - 5), red)) << at(picture, 5, screenHeight - 5);
+    EXPECT_TRUE(near(at(picture, 5, 5), white)) << "the bottom-left corner " << at(picture, 5, 5);
+    EXPECT_TRUE(near(at(picture, 25, screenHeight - 5), white));
+}
+
+TEST_F(RendererTest, AScreenshotFileHoldsWhatWasDrawn) {
+    camera(Color::black(), 0, {0, 0, 0.5f, 1}).setBackgroundColor(Color::yellow());
+    frame();
+    platformtest::TempDirectory dir;
+    const std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(Screenshot::savePng(window()->gl(), screenWidth, screenHeight, path));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    const TexturePtr decoded = ImageDecoder().decode(bytes, &error);
+    ASSERT_NE(decoded, nullptr) << error;
+    ASSERT_EQ(decoded->width(), screenWidth);
+    EXPECT_TRUE(near(at(*decoded, 10, 10), Rgba8{255, 235, 4, 255})) << at(*decoded, 10, 10);
+    EXPECT_TRUE(near(at(*decoded, 150, 10), black));
+
+    EXPECT_FALSE(
+        Screenshot::savePng(window()->gl(), screenWidth, screenHeight, (dir / "no/such/dir.png").string()));
+}
+
+} // namespace
