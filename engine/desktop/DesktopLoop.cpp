@@ -10,6 +10,7 @@
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/input/Input.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -37,6 +38,17 @@ void DesktopLoop::pollEvents() {
     }
 }
 
+void DesktopLoop::applyScreenSleep() {
+    PlatformServices* platform = host_.findService<PlatformServices>();
+    const int timeout = platform ? platform->app().sleepTimeout() : AppServices::SystemSetting;
+    if (timeout == appliedSleepTimeout_) return;
+    appliedSleepTimeout_ = timeout;
+    if (timeout == AppServices::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
 int DesktopLoop::run(const DesktopLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     const Screen& screen = host_.service<Screen>();
@@ -53,6 +65,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         host_.runFrame(std::min(real, options.maxFrameSeconds));
         ++frames_;
         window_.applyCursor(host_.service<Input>());
+        applyScreenSleep();
         if (options.seconds > 0 && elapsed >= options.seconds) {
             if (!options.screenshotPath.empty() &&
                 !Screenshot::savePng(window_.gl(), screen.width(), screen.height(), options.screenshotPath))

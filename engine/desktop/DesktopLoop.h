@@ -40,12 +40,16 @@ public:
     std::uint64_t frames() const { return frames_; }
 
 private:
+    // Follows the app services' screen-sleep setting: never sleep keeps the screen saver off.
+    void applyScreenSleep();
     void syncWindow();
 
     Host& host_;
     DesktopWindow& window_;
     DesktopInput input_;
     std::uint64_t frames_ = 0;
+    // SDL keeps the screen awake while a window is open; the app's sleep setting decides here.
+    int appliedSleepTimeout_ = 0;
 };
 
 } // namespace engine
