@@ -176,10 +176,7 @@ void MobAdsNetwork::LoadInterstitial(int id) {
 }
 
 void MobAdsNetwork::LoadInterstitial() {
-    if (InterstitialIds.empty()) {
-        Log::error("MobAdsNetwork: InterstitialIds is empty, no interstitial to load");
-        return;
-    }
+    // An empty list is refused by LoadInterstitial(int), which this ends in.
     interstitialCounter += 1;
     if (interstitialCounter >= static_cast<int>(InterstitialIds.size()) || interstitialCounter < 0)
         interstitialCounter = 0;
