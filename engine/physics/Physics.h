@@ -16,6 +16,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btActionInterface;
 class btCollisionObject;
 class btSphereShape;
 
@@ -74,6 +75,10 @@ public:
     PhysicsWorld& world() { return *world_; }
     // Brings the world up to date with the game's changes before a query or a sweep.
     void prepareQueries();
+    // Work Bullet runs inside each step after the bodies moved (a wheel set's vehicle). It
+    // follows the service into each scene's fresh world.
+    void addAction(btActionInterface& action);
+    void removeAction(btActionInterface& action);
 
 private:
     void refreshPairsOf(const Collider& collider);
@@ -86,6 +91,7 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<btSphereShape> querySphere_;
     std::unique_ptr<btCollisionObject> queryObject_;
+    std::vector<btActionInterface*> actions_;
     std::uint64_t steps_ = 0;
     std::uint64_t worlds_ = 1;
     std::uint64_t changesSeen_ = ~std::uint64_t{0};
