@@ -13,10 +13,13 @@
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/DrivingControlsLayout.h"
 #include "game/gameplay/GamePlayScript.h"
+#include "game/gameplay/Game_Controller.h"
 #include "game/gameplay/LevelClockText.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/progress/ResetVariables.h"
+#include "kits/vehicles/VehicleSettings.h"
 #include "scenes/LevelPars.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneUi.h"
@@ -102,9 +105,11 @@ engine::Object& holdButton(Object& parent, const char* name, const char* caption
     return b;
 }
 
-void buildDrivingControls(Object& gas) {
-    holdButton(gas, "Left", "<", {-540, -240}, palette::paper);
-    holdButton(gas, "Right", ">", {-390, -240}, palette::paper);
+void buildDrivingControls(Object& gas, kits::vehicles::VehicleSettings& settings) {
+    auto& layout = gas.addComponent<DrivingControlsLayout>();
+    layout.settings = &settings;
+    layout.steerButtons.emplace_back(holdButton(gas, "Left", "<", {-540, -240}, palette::paper));
+    layout.steerButtons.emplace_back(holdButton(gas, "Right", ">", {-390, -240}, palette::paper));
     holdButton(gas, "Brake", "Stop", {390, -240}, palette::berry);
     holdButton(gas, "Gas", "Go", {540, -240}, palette::grass);
     Object& wheel = ui::panel(gas, "SteeringWheel", centred({240, 240}, {-460, -200}), palette::sun);
@@ -112,6 +117,7 @@ void buildDrivingControls(Object& gas) {
     ui::panel(wheel, "Top", centred({36, 60}, {0, 92}), palette::berry);
     wheel.addComponent<engine::SteeringWheel>(engine::SteeringWheelDesc{.axisName = "Steering"});
     wheel.setActive(false);
+    layout.wheel = wheel;
 }
 
 } // namespace
@@ -119,6 +125,7 @@ void buildDrivingControls(Object& gas) {
 GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParams& params) {
     GameplayScreen out;
     host.createObject("ResetVariables").addComponent<ResetVariables>();
+    out.vehicleSettings = &host.createObject("VehicleSettings").addComponent<kits::vehicles::VehicleSettings>();
 
     makeSound(host, "AudioSource", audio::gameplayMusic(), 0.6f, true);
     makeSound(host, "Win", audio::winJingle(), 0.9f, false);
@@ -177,7 +184,7 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     // The driving controls; `gas` is what the pause hides in the car scene.
     Object& controls = ui::element(canvas, "Controls", engine::RectTransformDesc::stretched());
     Object& gas = ui::element(controls, "gas", engine::RectTransformDesc::stretched());
-    if (params.drivingControls) buildDrivingControls(gas);
+    if (params.drivingControls) buildDrivingControls(gas, *out.vehicleSettings);
     screen.controls = controls;
     screen.gas = gas;
     out.controls = &controls;
@@ -230,12 +237,22 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     {
         Object& p = popup(canvas, "SettingsPopup", "How do you drive?", {860, 420}, palette::ink);
         Object& card = p.transform().find("Card")->object();
-        const std::array<std::pair<const char*, const char*>, 3> schemes = {
-            {{"BtnTouch", "Buttons"}, {"BtnSteering", "Wheel"}, {"BtnTilt", "Tilt"}}};
+        struct Scheme {
+            const char* name;
+            const char* caption;
+            void (Game_Controller::*choose)();
+        };
+        const std::array<Scheme, 3> schemes = {{{"BtnTouch", "Buttons", &Game_Controller::TouchScreenControls},
+                                                {"BtnSteering", "Wheel", &Game_Controller::SteeringControls},
+                                                {"BtnTilt", "Tilt", &Game_Controller::TiltControls}}};
         for (int i = 0; i < 3; ++i) {
-            const auto [name, caption] = schemes[static_cast<std::size_t>(i)];
-            engine::Button& b = ui::button(card, name, centred({240, 150}, {-260.0f + 260.0f * i, -40}), caption,
-                                           engine::Color::white(), nullptr, 36);
+            const Scheme& scheme = schemes[static_cast<std::size_t>(i)];
+            // The set-up controller is made after the screen, so the buttons find it when pressed.
+            auto choose = [choose = scheme.choose] {
+                if (Game_Controller* setUp = Game_Controller::Static.get()) (setUp->*choose)();
+            };
+            engine::Button& b = ui::button(card, scheme.name, centred({240, 150}, {-260.0f + 260.0f * i, -40}),
+                                           scheme.caption, engine::Color::white(), choose, 36);
             screen.btnControls.emplace_back(b.object());
         }
         screen.popups[6] = p;
@@ -247,6 +264,12 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     screen.loadingAd = loadingPanel(canvas, "LoadingAd", "Getting your toy ready...");
 
     out.clock = &host.createObject("TimeHandler").addComponent<TimeHandler>();
+
+    // After the screen, which it reaches in its creation step.
+    Game_Controller& setUp = host.createObject("Game_Controller").addComponent<Game_Controller>();
+    setUp.mainCamera = camera;
+    setUp.vehicleSettings = out.vehicleSettings;
+    out.setUp = &setUp;
     return out;
 }
 

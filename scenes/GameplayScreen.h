@@ -31,6 +31,10 @@
 
 class GamePlayScript;
 class TimeHandler;
+class Game_Controller;
+namespace kits::vehicles {
+class VehicleSettings;
+}
 
 namespace scenes {
 
@@ -48,6 +52,11 @@ struct GameplayScreenParams {
 struct GameplayScreen {
     GamePlayScript* screen = nullptr;
     TimeHandler* clock = nullptr;
+    // The set-up controller: the scene fills LPlay, levelPositions, environments,
+    // cameraPositions and player (mainCamera and vehicleSettings are set here).
+    Game_Controller* setUp = nullptr;
+    // Give it to the vehicles the kit drives (`VehicleController::settings`).
+    kits::vehicles::VehicleSettings* vehicleSettings = nullptr;
     engine::Object* camera = nullptr;
     // The canvas object and, under it, the in-play root, the controls root and `gas`.
     engine::Object* canvas = nullptr;
