@@ -39,9 +39,9 @@ public:
     void Speedup();
     // Waits boostDelay of game time, then gives the body one impulse of the boost size along
     // its velocity at that moment. A body at rest (slower than restSpeed) has no direction of
-    // travel and gets nothing (a parked car on its springs still trembles at a few cm/s).
+    // travel and gets nothing.
     engine::Sequence BoostSpeed();
-    static constexpr float restSpeed = 0.5f;
+    static constexpr float restSpeed = 0.1f;
     // Where the push's size comes from (the game's current level value); 25000 until set.
     static void setBoostSource(std::function<float()> source);
     static float boostSize();

@@ -42,9 +42,8 @@ TEST_F(CarWorld, SpeedupGivesACarAtRestNothing) {
     const Vec3 at = position();
     controller->Speedup();
     drive(0.5);
-    // A push would be 5 m/s; what is left is the parked car trembling on its springs.
-    EXPECT_LT(glm::length(body->velocity()), 0.4f);
-    EXPECT_LT(glm::length(position() - at), 0.05f);
+    EXPECT_LT(glm::length(body->velocity()), 0.01f);
+    EXPECT_LT(glm::length(position() - at), 0.005f);
 }
 
 TEST_F(CarWorld, EachSpeedupPushesAgainWithTheSizeOfTheMoment) {
