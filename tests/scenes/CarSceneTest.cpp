@@ -202,7 +202,7 @@ BoatSpeedup& padAt(Host& host, Vec3 at) {
     Object& pad = host.createObject("TestPad");
     pad.transform().setPosition(at);
     pad.addComponent<BoxCollider>(BoxColliderDesc{.centre = {0, 0.5f, 0}, .size = {2.2f, 1, 2.6f}, .isTrigger = true});
-    pad.addComponent<AudioSource>(AudioSourceDesc{.playOnAwake = false});
+    pad.addComponent<AudioSource>(AudioSourceDesc{.clip = {}, .playOnAwake = false});
     return pad.addComponent<BoatSpeedup>();
 }
 
