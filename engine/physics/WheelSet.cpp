@@ -18,7 +18,7 @@
 
 namespace engine {
 
-// The world calls this once per step, after the bodies moved.
+// The physics service calls this before each world step.
 class WheelSetAction final : public btActionInterface {
 public:
     explicit WheelSetAction(WheelSet& wheels) : wheels_(wheels) {}
@@ -98,6 +98,14 @@ int WheelSet::addWheel(const WheelDesc& desc) {
 void WheelSet::setTuning(const WheelTuning& tuning) {
     tuning_ = tuning;
     tuningChanged_ = true;
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
+}
+
+void WheelSet::setGroundLayers(std::uint32_t mask) {
+    groundLayers_ = mask;
+    tuningChanged_ = true;
+    // What it stands on changed: a parked body must look again.
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
 }
 
 void WheelSet::setEngineForce(int wheel, float newtons) {
