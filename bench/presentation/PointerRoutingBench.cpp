@@ -45,7 +45,7 @@ struct Menu {
                 Object& b = host.createObject("Button", &holder.transform());
                 b.addComponent<RectTransform>(RectTransformDesc::stretched());
                 b.addComponent<Image>();
-                b.addComponent<Button>().onClick().add([this] { ++clicks; });
+                b.addComponent<Button>().onClick().subscribe([this] { ++clicks; });
                 Object& label = host.createObject("Label", &b.transform());
                 label.addComponent<RectTransform>(RectTransformDesc::stretched());
                 label.addComponent<Text>(TextDesc{.text = "Level"});
