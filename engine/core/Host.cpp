@@ -318,6 +318,7 @@ void Host::runFixedSteps() {
         });
         for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->fixedStep(*this, static_cast<float>(step));
         sequences_.resumeFixedStep();
+        for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->afterFixedStep(*this);
         time_.inFixedStep_ = false;
         ++steps;
     }
