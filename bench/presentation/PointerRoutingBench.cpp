@@ -6,7 +6,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

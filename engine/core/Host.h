@@ -110,6 +110,13 @@ public:
         auto it = serviceIndex_.find(std::type_index(typeid(T)));
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
     }
+    // The first service, in creation order, that is a T or derives from it (an interface a
+    // service of another folder implements); null when there is none. Creates nothing.
+    template <class T> T* findServiceOfType() const {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
     template <class T, class Impl> Impl& setService(std::unique_ptr<Impl> impl) {
         static_assert(std::is_base_of_v<HostService, T>, "services derive from HostService");
         Impl& ref = *impl;

@@ -22,21 +22,21 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/HostService.h"
+#include "engine/core/PointerSource.h"
 #include "engine/core/Math.h"
 #include "engine/input/AxisTable.h"
 #include "engine/input/InputFrame.h"
 #include "engine/input/InputStep.h"
 #include "engine/input/Key.h"
 #include "engine/input/KeyStates.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/input/VirtualInput.h"
 
 namespace engine {
 
-class Input : public HostService {
+class Input : public PointerSource {
 public:
     static constexpr int gamepadAxisCount = 8;
 
@@ -58,15 +58,15 @@ public:
     bool getMouseButtonUp(int button) const { return getKeyUp(mouseButtonKey(button)); }
 
     // --- Pointer: screen pixels, origin bottom-left. The first finger moves it too. ---
-    Vec2 mousePosition() const { return mousePosition_; }
+    Vec2 mousePosition() const override { return mousePosition_; }
     // Motion this frame, in pixels (touch moves of the finger acting as the mouse included).
     Vec2 mouseDelta() const { return mouseDelta_; }
     // Wheel notches this frame; y > 0 is away from the player. fixedUpdate reads step().mouseWheel().
     Vec2 mouseScrollDelta() const { return scrollDelta_; }
     // True once a real mouse has reported; a finger standing in for it does not count.
-    bool mousePresent() const { return mousePresent_; }
+    bool mousePresent() const override { return mousePresent_; }
     // Presses, moves and releases of the mouse and of every finger this frame, in order.
-    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    const std::vector<PointerEvent>& pointerEvents() const override { return pointerEvents_; }
 
     // --- Touches ---
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
@@ -128,7 +128,7 @@ public:
     // --- Frame ---
     // Applies what the devices queued and advances the axes; runs once per host frame however
     // often it is called, so the UI can make sure input was read before it routes pointers.
-    void readDevices(Host& host);
+    void readDevices(Host& host) override;
     void beginFrame(Host& host) override { readDevices(host); }
     void endFrame(Host&) override { frame_.open = false; }
     // What the step view showed is consumed: the next fixed step sees only what comes after.

@@ -1,4 +1,4 @@
-#include "engine/input/HoldButton.h"
+#include "engine/controls/HoldButton.h"
 
 #include "engine/input/VirtualInput.h"
 
