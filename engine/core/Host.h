@@ -2,7 +2,8 @@
 // delayed calls, and runs the frame:
 //   1. services' beginFrame (input, network, queued events)
 //   2. fixed steps owed by the scaled frame time; each: fixedUpdate -> services' fixedStep
-//      (physics step, contact callbacks) -> sequences waiting for the fixed step
+//      (physics step, contact callbacks) -> sequences waiting for the fixed step -> services'
+//      afterFixedStep (input consumes its step view)
 //   3. update -> sequences whose wait is over -> delayed calls that are due -> lateUpdate
 //   4. services' animationPass (limb goals)
 //   5. services' draw, then onGUI on every behaviour
@@ -135,7 +136,11 @@ public:
     void quit();
     bool quitRequested() const { return quitRequested_; }
 
-    // Internal: called by objects and components.
+private:
+    friend class SceneManager;
+    // Objects and components report to their host through the calls below; nothing else may.
+    friend class Object;
+    friend class Component;
     void registerComponent(Component& component);
     void tagChanged(Object& object, const std::string& oldTag);
     void deactivated(Behaviour& behaviour);
@@ -143,8 +148,6 @@ public:
     void enterCallbacks();
     void leaveCallbacks();
 
-private:
-    friend class SceneManager;
     template <class T> T* findComponentOfType() const {
         for (const auto& o : objects_)
             if (o && o->activeInHierarchy() && !o->destroyPending())
