@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/HoldButton.h"
-#include "engine/input/SteeringWheel.h"
+#include "engine/controls/HoldButton.h"
+#include "engine/controls/SteeringWheel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"

@@ -12,6 +12,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsActor.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastCallback.h"
 #include "engine/physics/Rigidbody.h"
@@ -69,17 +70,17 @@ WheelSet::WheelSet() = default;
 WheelSet::WheelSet(const WheelTuning& tuning) : tuning_(tuning) {}
 
 WheelSet::~WheelSet() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
 }
 
 void WheelSet::onEnable() {
     physics_ = &host().service<Physics>();
     if (!action_) action_ = std::make_unique<WheelSetAction>(*this);
-    physics_->addAction(*action_);
+    PhysicsInternals::addAction(*physics_, *action_);
 }
 
 void WheelSet::onDisable() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
     vehicle_.reset();
     raycaster_.reset();
     builtFor_ = nullptr;
@@ -153,7 +154,7 @@ void WheelSet::resetWheels() {
 
 void WheelSet::buildVehicle(btRigidBody& chassis) {
     PhysicsActor& actor = *getComponent<Rigidbody>()->actor();
-    raycaster_ = std::make_unique<WheelRaycaster>(physics_->world().world(), actor, groundLayers_);
+    raycaster_ = std::make_unique<WheelRaycaster>(PhysicsInternals::world(*physics_).world(), actor, groundLayers_);
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);

@@ -163,13 +163,10 @@ TEST(CarSceneTest, ACountedRingLightsTheNextCheckpointAndCheckpointsPassOnce) {
     ASSERT_TRUE(cp1 && cp2);
     EXPECT_TRUE(cp1->activeSelf());
     EXPECT_FALSE(cp2->activeSelf());
-    RingsCollection& ring1 = *under(host, "Level4", "Rings/Ring1")->getComponent<RingsCollection>();
-    Ref<RingsCollection> firstRing(ring1);
+    Ref<RingsCollection> firstRing(under(host, "Level4", "Rings/Ring1")->getComponent<RingsCollection>());
     CourseDriver driver = driverFor(host, 4);
     ASSERT_TRUE(driver.driveUntil([&] { return GameManager::Instance().ringsCollected == 1; }, 10));
-    EXPECT_TRUE(ring1.temp == cp2);
     EXPECT_TRUE(cp2->activeSelf()) << "CP2 lit by the first counted ring";
-    host.advanceFrames(1);
     EXPECT_FALSE(firstRing) << "the ring is removed";
     EXPECT_EQ(GameManager::Instance().ringsCollected, 1) << "both colliders of the car count the ring once";
 

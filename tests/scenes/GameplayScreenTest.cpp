@@ -180,9 +180,10 @@ TEST(GameplayScreenTest, NextGoesToTheLevelSelectionAtOnce) {
 TEST(GameplayScreenTest, TheSettingsPopupChoosesTheSchemeAndAReplayForgetsIt) {
     GameTestHost host;
     openCarLevel(host, 1);
-    GamePlayScript& screen = *GamePlayScript::Static;
     auto& settings = *named(host, "VehicleSettings")->getComponent<kits::vehicles::VehicleSettings>();
-    auto images = [&] {
+    // The screen of the scene loaded now (a replay makes a new one).
+    auto images = [] {
+        const GamePlayScript& screen = *GamePlayScript::Static;
         std::vector<int> out;
         for (const auto& button : screen.btnControls) {
             const SpritePtr& sprite = button->getComponent<Image>()->sprite();
