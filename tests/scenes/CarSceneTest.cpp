@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/SqlitePreferences.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/EnemyHit.h"
 #include "game/gameplay/Game_Controller.h"
@@ -53,7 +54,11 @@ TEST(CarSceneTest, EachLevelSwitchesOnItsPlaceAndContentAndPlacesTheCar) {
         EXPECT_NEAR(at.z, table->start.position.z, 0.05f);
         EXPECT_NEAR(playerCar(host).transform().eulerAngles().y, std::fmod(table->start.yaw + 360.0f, 360.0f), 1.0f);
         EXPECT_TRUE(playerCar(host).activeSelf());
-        EXPECT_TRUE(shown(host, "CheckPoints" + std::to_string(c.level) ));
+        EXPECT_TRUE(shown(host, "CheckPoints" + std::to_string(c.level)));
+        host.advanceSeconds(1);
+        const auto& sky = host.service<RenderSettings>().skybox();
+        ASSERT_TRUE(sky);
+        EXPECT_NEAR(sky->getFloat("_Rotation"), 2 * host.time().time(), 0.1f) << "the sky turns with the game clock";
     }
 }
 
