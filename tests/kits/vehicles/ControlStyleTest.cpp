@@ -149,9 +149,7 @@ TEST_F(CarWorld, FingersOnTheGasButtonAndTheSteeringWheelDriveIt) {
         .addComponent<engine::HoldButton>(engine::HoldButtonDesc{.buttonName = "Gas"});
     ui.panel("Wheel", gas, uitest::at({100, 100}, {200, 200}))
         .addComponent<engine::SteeringWheel>(engine::SteeringWheelDesc{.axisName = "Steering"});
-    kits::vehicles::ToyCarParams params;
-    params.settings = &settings;
-    placeCar(params, 0.5);
+    placeCar({}, 0.5); // no settings handed over: the car finds the scene's own
 
     input().pressTouch(1, {1075, 175});
     // Grab the wheel's top and turn it anticlockwise to its left side: steer left.
