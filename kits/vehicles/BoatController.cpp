@@ -45,15 +45,14 @@ void BoatController::drive(const DriveInput& input, float dt) {
 
     // Water drag in the boat's frame: it slides along its keel, hardly across it.
     engine::Vec3 v = t.inverseTransformDirection(rb->velocity());
-    float brakeDrag = tuning.brakeDrag * std::clamp(input.brake + (input.handbrake ? 1.0f : 0.0f), 0.0f, 1.0f);
+    float braking = std::clamp(input.brake + (input.handbrake ? 1.0f : 0.0f), 0.0f, 1.0f);
     engine::Vec3 drag{-v.x * tuning.dragSideways, -v.y * tuning.dragVertical,
-                      -v.z * (tuning.dragForward + brakeDrag)};
-    rb->addForce(t.transformDirection(drag) * mass * wetShare);
+                      -v.z * (tuning.dragForward + tuning.brakeDrag * braking)};
+    rb->addForce(t.transformDirection(drag) * wetShare, engine::ForceMode::Acceleration);
 
     engine::Vec3 w = t.inverseTransformDirection(rb->angularVelocity());
     engine::Vec3 angularDrag{-w.x * tuning.angularDragRollPitch, -w.y * tuning.angularDragYaw,
                              -w.z * tuning.angularDragRollPitch};
-    rb->addTorque(t.transformDirection(angularDrag) * mass * wetShare, engine::ForceMode::Force);
 
     // Thrust at the stern along the level forward, so the nose does not dig in.
     engine::Vec3 forward = t.forward();
@@ -61,18 +60,15 @@ void BoatController::drive(const DriveInput& input, float dt) {
     if (glm::length(forward) > 1e-3f) forward = glm::normalize(forward);
     float throttle = std::clamp(input.throttle, -1.0f, 1.0f);
     if (throttle < 0) throttle *= tuning.reverseShare;
-    rb->addForceAtPosition(forward * (throttle * tuning.thrust * mass * wetShare),
-                           t.transformPoint({tuning.sternPoint.x, 0, tuning.sternPoint.z}));
+    rb->addForce(forward * (throttle * tuning.thrust * wetShare), engine::ForceMode::Acceleration);
 
     // Rudder: yaw that grows with speed (reversed when going backwards), and a lean into the turn.
     float steer = std::clamp(input.steer, -1.0f, 1.0f);
     float forwardSpeed = v.z;
-    float direction = forwardSpeed < -0.5f ? -1.0f : 1.0f;
+    float direction = forwardSpeed < -0.3f ? -1.0f : 1.0f;
     float yaw = steer * direction * (tuning.rudderBase + tuning.rudderPerSpeed * std::abs(forwardSpeed));
-    engine::Vec3 up = t.up();
-    rb->addTorque(up * (yaw * mass * wetShare), engine::ForceMode::Force);
-    rb->addTorque(forward * (-steer * tuning.bankIntoTurn * std::abs(forwardSpeed) * mass * wetShare * 0.1f),
-                  engine::ForceMode::Force);
+    engine::Vec3 turning{0, yaw, -steer * tuning.bankIntoTurn * std::abs(forwardSpeed)};
+    rb->addTorque(t.transformDirection(angularDrag + turning) * wetShare, engine::ForceMode::Acceleration);
     (void)dt;
 }
 
