@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Host.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "kits/vehicles/PlayerDriveInput.h"
