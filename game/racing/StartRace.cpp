@@ -1,5 +1,6 @@
 #include "game/racing/StartRace.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Host.h"
@@ -33,19 +34,25 @@ void StartRace::ShowCount(int number, float r, float g, float b) {
 }
 
 engine::Sequence StartRace::StartCountDown() {
+    // Each step waits for its mark on one timeline from the first step, so the frames a wait
+    // runs over do not add up: go comes 6.0 s after the start, to the frame.
+    const double begin = time().timeAsDouble();
+    auto untilMark = [this, begin](double mark) {
+        return engine::waitSeconds(std::max(0.0, begin + mark - time().timeAsDouble()));
+    };
     if (engine::Object* c = Camera(0)) c->setActive(true);
     ShowCount(3, 0, 1, 1);
-    co_await engine::waitSeconds(2);
+    co_await untilMark(2);
     if (engine::Object* c = Camera(0)) c->setActive(false);
     if (engine::Object* c = Camera(1)) c->setActive(true);
     ShowCount(2, 0, 1, 0);
-    co_await engine::waitSeconds(2);
+    co_await untilMark(4);
     if (engine::Object* c = Camera(1)) c->setActive(false);
     if (engine::Object* c = Camera(2)) c->setActive(true);
     ShowCount(1, 1, 0, 0);
-    co_await engine::waitSeconds(1.2);
+    co_await untilMark(5.2);
     if (Game_Controller* setUp = Game_Controller::Static.get()) SetActive(setUp->mainCamera, true);
-    co_await engine::waitSeconds(0.8);
+    co_await untilMark(6);
     StartAI();
 }
 
