@@ -75,8 +75,9 @@ public:
     PhysicsWorld& world() { return *world_; }
     // Brings the world up to date with the game's changes before a query or a sweep.
     void prepareQueries();
-    // Work Bullet runs inside each step after the bodies moved (a wheel set's vehicle). It
-    // follows the service into each scene's fresh world.
+    // Work run before each world step, on the poses the step starts from (a wheel set's
+    // springs and tyres): its impulses are integrated with gravity and contacts in that step, so
+    // a body resting on them reads at rest afterwards.
     void addAction(btActionInterface& action);
     void removeAction(btActionInterface& action);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -39,6 +40,9 @@ public:
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         RaycastCallback cb(from, to, layers_, false);
         cb.ignored = &self_;
+        // Bullet's default ray-versus-convex test is approximate by centimetres against a large
+        // box (the ground), which shakes a parked car on its springs; GJK is exact enough.
+        cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(from, to, cb);
         if (!cb.hasHit() || !cb.hit) return nullptr;
         result.m_hitPointInWorld = cb.m_hitPointWorld;

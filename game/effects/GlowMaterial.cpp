@@ -1,5 +1,6 @@
 #include "game/effects/GlowMaterial.h"
 
+#include "engine/core/Object.h"
 #include "engine/render/Material.h"
 
 void GlowMaterial::start() {

@@ -1,6 +1,7 @@
 #include "game/effects/RepeatTexture.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/Object.h"
 #include "engine/render/Material.h"
 
 void RepeatTexture::start() { _renderer = getComponent<engine::Renderer>(); }
