@@ -9,6 +9,7 @@
 #include "game/progress/_PlayerPrefs.h"
 #include "kits/vehicles/ChaseCamera.h"
 #include "kits/vehicles/ToyCarBuilder.h"
+#include "scenes/CarRaceLayout.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/ToyShapes.h"
 #include "scenes/levels/CarEnvironments.h"
@@ -75,6 +76,7 @@ void buildCarScene(engine::Host& host) {
     paint.seed = 0x70c4a5u;
     car.setActive(false);
     setUp.player = car;
+    addCarRace(host, screen, car);
     engine::Ref<ChangeTexture> skin(paint);
     screen.paintButton->onClick().add([skin] {
         if (ChangeTexture* target = skin.get()) target->ChangeVahicleTexture();

@@ -255,7 +255,8 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     const Vec3 front = points.front() + heading * (3.0f + layout.gridRow * static_cast<float>(rows - 1));
     auto slot = [&](int i) {
         float side = (i % 2 == 0 ? -0.5f : 0.5f) * layout.gridSide;
-        return front - heading * (layout.gridRow * static_cast<float>(i / 2)) + right * side;
+        return front - heading * (layout.gridRow * static_cast<float>(i / 2)) + right * side +
+               Vec3{0, layout.standHeight, 0};
     };
     const engine::Quat facing = engine::math::euler({0, yawOf(heading), 0});
 

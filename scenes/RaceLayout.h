@@ -35,6 +35,8 @@ struct RaceLayout {
     std::vector<engine::Vec2> controlPoints;
     // Height of the course (the water level, or the road top) in metres.
     float height = 0;
+    // Where a starting vehicle's origin stands above the course.
+    float standHeight = 0.05f;
     // Width of the lap lines across the course (m).
     float lineWidth = 20;
     // Sensors and waypoints every this many metres along the smoothed line.

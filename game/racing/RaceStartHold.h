@@ -1,5 +1,6 @@
 // Holds the player's vehicle still during the race countdown (keys work on the desktop even
-// while the on-screen controls are hidden) and hands it to the player at go.
+// while the on-screen controls are hidden) and hands it to the player at go. In a level without
+// a race start it does nothing.
 #pragma once
 
 #include "engine/core/Behaviour.h"

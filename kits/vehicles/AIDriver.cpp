@@ -77,14 +77,15 @@ void AIDriver::fixedUpdate() {
     float steer = std::clamp(signedAngle(forward, aim - position) / fullLockAngle, -1.0f, 1.0f);
     steer = std::clamp(steer + avoidanceSteer(position, forward), -1.0f, 1.0f);
 
+    // Full throttle below the target, coasting above it, brakes once well over it: the speed
+    // settles on the target whatever the vehicle's own top speed and drag.
     DriveInput input;
     input.steer = steer;
-    float gap = target_ - speed;
-    if (gap > 0) {
-        input.throttle = std::clamp(gap * 0.5f, 0.25f, 1.0f);
-    } else {
-        input.throttle = 0;
-        input.brake = std::clamp(-gap * 0.25f, 0.0f, 1.0f);
+    float over = speed - target_;
+    if (over < 0) {
+        input.throttle = 1;
+    } else if (over > 1.0f) {
+        input.brake = std::clamp((over - 1.0f) * 0.5f, 0.0f, 1.0f);
     }
 
     // Stuck against something: back out with the wheel turned the other way.

@@ -111,4 +111,19 @@ TEST_F(RaceStartTest, PauseFreezesTheCountdownAndResumeGivesNormalSpeed) {
     EXPECT_FLOAT_EQ(host.time().timeScale(), 1.0f) << "after a pause the race runs at normal speed";
 }
 
+TEST_F(RaceStartTest, TheCarRaceRunsFasterAfterGoThanTheBoatRaces) {
+    struct Case {
+        int level;
+        float speed;
+    };
+    for (Case c : {Case{6, 1.5f}, Case{3, 1.3f}}) {
+        SCOPED_TRACE(c.level);
+        GameTestHost h;
+        racetest::openRace(h, c.level);
+        h.advanceSeconds(6.1, kRaceFrame);
+        ASSERT_TRUE(StartRace::Static->started());
+        EXPECT_FLOAT_EQ(h.time().timeScale(), c.speed);
+    }
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // Drives the real race scenes headless: opens a race level, and steers the player's vehicle
 // with held keys towards a point a few sensors ahead on the course (Up held all the time, or
-// only part of the time to hold it back).
+// let go above a speed to hold it back).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "game/racing/Rankline_PositionSensor.h"
 #include "game/racing/Rankline_Storage.h"
 #include "game/racing/StartRace.h"
+#include "kits/vehicles/VehicleController.h"
 #include "scenes/GameScenes.h"
 #include "tests/support/GameTestHost.h"
 
@@ -37,11 +38,10 @@ inline engine::Object& playerVehicle() { return *Game_Controller::Static->player
 
 struct KeyDriver {
     testsupport::GameTestHost& host;
-    // Share of frames with the throttle key held.
-    double throttleShare = 1.0;
+    // Up is let go above this speed (m/s): flat out by default.
+    float speedCap = 1e9f;
     // Sensors ahead that it aims at.
     int lookAhead = 2;
-    double throttleDebt = 0;
 
     std::vector<engine::Vec3> course() const {
         std::vector<engine::Vec3> points;
@@ -75,9 +75,8 @@ struct KeyDriver {
             steerRight = angle > 4;
             steerLeft = angle < -4;
         }
-        throttleDebt += throttleShare;
-        bool gas = throttleDebt >= 1;
-        if (gas) throttleDebt -= 1;
+        auto* vehicle = playerVehicle().getComponent<kits::vehicles::VehicleController>();
+        bool gas = !vehicle || vehicle->speed() < speedCap;
         input.setKey(engine::Key::UpArrow, gas);
         input.setKey(engine::Key::LeftArrow, steerLeft);
         input.setKey(engine::Key::RightArrow, steerRight);

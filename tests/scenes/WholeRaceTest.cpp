@@ -1,9 +1,7 @@
-// Whole races in the real boat scene, driven by held keys: a player faster than the opponents
+// Whole races in the real race scenes (the boat races and the car race), driven by held keys: a player faster than the opponents
 // finishes first and wins, one held back finishes later and loses; either way the run replays
 // behind the result popup and the opponents that finish are stopped.
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 #include "engine/ui/Image.h"
 #include "game/progress/GameManager.h"
@@ -26,9 +24,9 @@ struct RaceOutcome {
     double gameSeconds = 0;
 };
 
-RaceOutcome race(GameTestHost& host, int level, double throttleShare) {
+RaceOutcome race(GameTestHost& host, int level, float speedCap) {
     racetest::openRace(host, level);
-    KeyDriver driver{host, throttleShare};
+    KeyDriver driver{host, speedCap};
     auto* racer = racetest::playerVehicle().getComponent<PlayerBehaviour>();
     RaceOutcome out;
     out.finished = driver.driveUntil([&] { return racer->playerFinalPosition != 0; }, 400);
@@ -73,13 +71,12 @@ void expectFinishedOpponentsStop(GameTestHost& host) {
     EXPECT_GT(finished, 0);
 }
 
-struct BoatRace : ::testing::TestWithParam<int> {};
+struct WholeRace : ::testing::TestWithParam<int> {};
 
-TEST_P(BoatRace, FlatOutThePlayerFinishesFirstAndWins) {
+TEST_P(WholeRace, FlatOutThePlayerFinishesFirstAndWins) {
     GameTestHost host;
-    RaceOutcome r = race(host, GetParam(), 1.0);
+    RaceOutcome r = race(host, GetParam(), 1e9f);
     ASSERT_TRUE(r.finished);
-    std::printf("level %d won in %.1f s of game time\n", GetParam(), r.gameSeconds);
     EXPECT_EQ(r.place, 1);
     EXPECT_TRUE(GameManager::Instance().win);
     EXPECT_FALSE(GameManager::Instance().gameover);
@@ -87,9 +84,9 @@ TEST_P(BoatRace, FlatOutThePlayerFinishesFirstAndWins) {
     expectFinishedOpponentsStop(host);
 }
 
-TEST_P(BoatRace, HeldBackThePlayerFinishesLaterAndLoses) {
+TEST_P(WholeRace, HeldBackThePlayerFinishesLaterAndLoses) {
     GameTestHost host;
-    RaceOutcome r = race(host, GetParam(), 0.45);
+    RaceOutcome r = race(host, GetParam(), 4.0f);
     ASSERT_TRUE(r.finished);
     EXPECT_GT(r.place, 1);
     EXPECT_TRUE(GameManager::Instance().gameover);
@@ -98,6 +95,6 @@ TEST_P(BoatRace, HeldBackThePlayerFinishesLaterAndLoses) {
     expectFinishedOpponentsStop(host);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoatRace, ::testing::Values(3, 9, 12));
+INSTANTIATE_TEST_SUITE_P(Levels, WholeRace, ::testing::Values(3, 6, 9, 12));
 
 } // namespace
