@@ -44,6 +44,10 @@ void RacingGameplay::CountEnemyLap(engine::Object& vehicle) {
     const auto* driver = vehicle.getComponent<kits::vehicles::AIDriver>();
     if (!driver) return;
     if (driver->lapsCompleted() == totalLaps) {
+        // A vehicle meets the line with each of its colliders; it finishes once.
+        for (const auto& counted : finishers_)
+            if (counted.get() == &vehicle) return;
+        finishers_.emplace_back(vehicle);
         startSequence(LapsCompleted(vehicle.ref()));
         scoreRank += 1;
     }

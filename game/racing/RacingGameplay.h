@@ -4,6 +4,8 @@
 // lap. It never ends the race; the position tracker does.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
@@ -31,5 +33,6 @@ protected:
 
 private:
     engine::Sequence LazyUpdate();
+    std::vector<engine::Ref<engine::Object>> finishers_;
     engine::Sequence LapsCompleted(engine::Ref<engine::Object> vehicle);
 };

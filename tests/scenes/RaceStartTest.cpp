@@ -2,7 +2,9 @@
 // 6 s of game time with nothing moving before it, the pause freezing it, and the race speed.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/racing/PositoningMeshContols.h"
 #include "game/progress/GameManager.h"
 #include "kits/vehicles/AIDriver.h"
 #include "kits/vehicles/RunRecorder.h"
@@ -70,7 +72,14 @@ TEST_F(RaceStartTest, CountsDownThreeTwoOneWithItsCamerasAndGoesAtSixSeconds) {
     EXPECT_TRUE(GamePlayScript::Static->controls->activeSelf());
     EXPECT_FLOAT_EQ(host.time().timeScale(), 1.3f);
     for (const auto& car : race().aiCars) EXPECT_TRUE(car->getComponent<kits::vehicles::AIDriver>()->enabled());
-    EXPECT_TRUE(host.findObjectOfType<kits::vehicles::RunRecorder>()->recording());
+    auto* recorder = host.findObjectOfType<kits::vehicles::RunRecorder>();
+    EXPECT_TRUE(recorder->recording());
+    for (const auto& mesh : PositoningMeshContols::Static->meshes)
+        EXPECT_TRUE(mesh->getComponent<MeshRenderer>()->enabled()) << "markers shown at go";
+
+    // A second go toggles the recorder again, which stops the recording.
+    race().StartAI();
+    EXPECT_FALSE(recorder->recording());
 }
 
 TEST_F(RaceStartTest, NothingMovesBeforeGoEvenWithTheThrottleHeld) {
@@ -79,6 +88,10 @@ TEST_F(RaceStartTest, NothingMovesBeforeGoEvenWithTheThrottleHeld) {
     for (const auto& car : race().aiCars) starts.push_back(car->transform().position());
     const Vec3 playerStart = racetest::playerVehicle().transform().position();
     EXPECT_FALSE(GamePlayScript::Static->controls->activeSelf()) << "driving controls hidden until go";
+    host.runFrame(kRaceFrame);
+    ASSERT_FALSE(PositoningMeshContols::Static->meshes.empty());
+    for (const auto& mesh : PositoningMeshContols::Static->meshes)
+        EXPECT_FALSE(mesh->getComponent<MeshRenderer>()->enabled()) << "markers hidden until go";
     host.service<Input>().setKey(Key::UpArrow, true);
     runGameTo(5.9);
     for (std::size_t i = 0; i < starts.size(); ++i)

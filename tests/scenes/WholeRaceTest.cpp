@@ -3,7 +3,11 @@
 // behind the result popup and the opponents that finish are stopped.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RacingGameplay.h"
+#include "kits/vehicles/NavigationAgent.h"
 #include "game/progress/GameManager.h"
 #include "game/racing/Rankline_Lap.h"
 #include "game/racing/Rankline_Position.h"
@@ -54,6 +58,8 @@ void expectReplayBehindResult(GameTestHost& host, int popup) {
     EXPECT_TRUE(screen.ZeroAlphaImage->activeSelf());
     EXPECT_FALSE(StartRace::Static->lapsText->activeSelf());
     EXPECT_FALSE(StartRace::Static->positionText->activeSelf());
+    for (const auto& mesh : PositoningMeshContols::Static->meshes)
+        EXPECT_FALSE(mesh->getComponent<MeshRenderer>()->enabled()) << "markers hidden at the finish";
 }
 
 // Every opponent the tracker saw finish is stopped a few seconds later.
@@ -69,6 +75,13 @@ void expectFinishedOpponentsStop(GameTestHost& host) {
         EXPECT_LT(std::abs(controller->speed()), 1.0f) << car->name();
     }
     EXPECT_GT(finished, 0);
+    // Those that crossed the line on their last lap counted there and lost their collider too.
+    const RacingGameplay& laps = *host.findObjectOfType<RacingGameplay>();
+    EXPECT_EQ(laps.scoreRank, 1 + finished);
+    for (const auto& car : StartRace::Static->aiCars) {
+        if (!car->getComponent<Rankline_Lap>()->hasFinished) continue;
+        EXPECT_FALSE(car->getComponentInChildren<kits::vehicles::NavigationAgent>(true)->enabled()) << car->name();
+    }
 }
 
 struct WholeRace : ::testing::TestWithParam<int> {};
