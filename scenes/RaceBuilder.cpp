@@ -104,42 +104,42 @@ void speedPad(engine::Host& host, Object& root, int number, const CourseLine& li
     o.addComponent<engine::BoxCollider>(engine::BoxColliderDesc{.size = {1, 12, 1}, .isTrigger = true});
     o.addComponent<engine::AudioSource>(engine::AudioSourceDesc{.clip = audio::boostWhoosh(), .playOnAwake = false});
     o.addComponent<BoatSpeedup>();
-    toy::block(host, &o.transform(), "Arrow", {0.3f, 1.5f, 0.3f}, {0, 0.6f, 0.1f}, toy::colours::orange,
-               toy::Solid::None, {90, 0, 0});
+    toy::block(host, &root.transform(), "PadArrow", {0.5f, 0.05f, 1.6f}, at + Vec3{0, 0.1f, 0}, toy::colours::orange,
+               toy::Solid::None, {0, yawOf(heading), 0});
 }
 
+// Toy shapes are scaled to their size, so a prop's parts stand side by side under the level's
+// root rather than under one another.
 void prop(engine::Host& host, Object& root, const RaceProp& p, float height) {
+    engine::Transform* parent = &root.transform();
     Vec3 at{p.at.x, height, p.at.y};
     switch (p.kind) {
-    case RaceProp::Kind::Island: {
-        Object& island = toy::column(host, &root.transform(), "Island", p.size, 1.2f, at + Vec3{0, 0.2f, 0},
-                                     toy::colours::yellow);
-        toy::column(host, &island.transform(), "Grass", p.size * 0.8f, 0.3f, {0, 0.7f, 0}, toy::colours::green,
+    case RaceProp::Kind::Island:
+        toy::column(host, parent, "Island", p.size, 1.2f, at + Vec3{0, 0.2f, 0}, toy::colours::yellow);
+        toy::column(host, parent, "IslandGrass", p.size * 0.8f, 0.3f, at + Vec3{0, 0.9f, 0}, toy::colours::green,
                     toy::Solid::None);
         break;
-    }
     case RaceProp::Kind::Rock:
-        toy::ball(host, &root.transform(), "Rock", p.size, at, toy::colours::grey);
+        toy::ball(host, parent, "Rock", p.size, at, toy::colours::grey);
         break;
-    case RaceProp::Kind::Tree: {
-        Object& trunk = toy::column(host, &root.transform(), "Tree", 0.25f * p.size, 2.5f * p.size,
-                                    at + Vec3{0, 1.6f * p.size, 0}, toy::colours::brown, toy::Solid::None);
-        toy::ball(host, &trunk.transform(), "Leaves", 1.3f, {0, 0.8f, 0}, toy::colours::darkGreen, toy::Solid::None);
+    case RaceProp::Kind::Tree:
+        toy::column(host, parent, "Trunk", 0.25f * p.size, 2.5f * p.size, at + Vec3{0, 1.6f * p.size, 0},
+                    toy::colours::brown, toy::Solid::None);
+        toy::ball(host, parent, "Leaves", 1.3f * p.size, at + Vec3{0, 3.4f * p.size, 0}, toy::colours::darkGreen,
+                  toy::Solid::None);
         break;
-    }
-    case RaceProp::Kind::Buoy: {
-        Object& buoy = toy::ball(host, &root.transform(), "Buoy", 0.4f * p.size, at, toy::colours::red,
-                                 toy::Solid::None);
-        toy::column(host, &buoy.transform(), "Band", 0.45f, 0.2f, {0, 0.1f, 0}, toy::colours::white, toy::Solid::None);
+    case RaceProp::Kind::Buoy:
+        toy::ball(host, parent, "Buoy", 0.4f * p.size, at, toy::colours::red, toy::Solid::None);
+        toy::column(host, parent, "BuoyBand", 0.42f * p.size, 0.15f * p.size, at + Vec3{0, 0.1f * p.size, 0},
+                    toy::colours::white, toy::Solid::None);
         break;
-    }
     case RaceProp::Kind::Tyres:
         for (int i = 0; i < 3; ++i)
-            toy::column(host, &root.transform(), "Tyre", 0.5f * p.size, 0.3f * p.size,
+            toy::column(host, parent, "Tyre", 0.5f * p.size, 0.3f * p.size,
                         at + Vec3{0, 0.15f * p.size + 0.3f * p.size * static_cast<float>(i), 0}, toy::colours::ink);
         break;
     case RaceProp::Kind::Cone:
-        toy::column(host, &root.transform(), "Cone", 0.2f * p.size, 0.6f * p.size, at + Vec3{0, 0.3f * p.size, 0},
+        toy::column(host, parent, "Cone", 0.2f * p.size, 0.6f * p.size, at + Vec3{0, 0.3f * p.size, 0},
                     toy::colours::orange, toy::Solid::None);
         break;
     }
