@@ -19,7 +19,8 @@ TEST(CarLevelsDriveTest, AGoodKeyDriveEarnsThreeStarsAndAnOrdinaryOneTwo) {
         int stars;
     };
     for (const Case c : {Case{"good", 1.0f, 3}, Case{"ordinary", 0.6f, 2}})
-        for (int level : {1, 4, 6, 7, 10}) {
+        // Level 6 is a race, won at the finish (tests/scenes/WholeRaceTest), not at a goal.
+        for (int level : {1, 4, 7, 10}) {
             SCOPED_TRACE(std::string(c.what) + " drive of level " + std::to_string(level));
             GameTestHost host;
             openCarLevel(host, level);
