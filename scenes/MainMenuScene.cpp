@@ -4,6 +4,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/services/MobAdsNetwork.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -85,6 +86,8 @@ void buildMainMenu(engine::Host& host) {
     Object& exitCard = exit.transform().find("Card")->object();
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
+
+    buildMoreGamesPanel(host, canvas);
 
     menu.Dailog = exit;
     menu.policy = policy;
