@@ -4,6 +4,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/services/MobAdsNetwork.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
 #include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
@@ -55,6 +56,7 @@ void buildMainMenu(engine::Host& host) {
     ui::button(canvas, "BtnPrivacyPolicy", centred({260, 80}, {-340, -230}), "Privacy", palette::paper,
                bind(&MainMenu::BtnPrivacyPolicy));
     ui::button(canvas, "BtnRateUs", centred({260, 80}, {0, -230}), "Rate us", palette::paper, bind(&MainMenu::RateUs));
+    buildMoreGamesPanel(host, canvas);
     // Nothing in the menu opens the consent panel by itself: this button does.
     Object& consent = dialog(canvas, "Consent", {820, 460}, "Ads for grown-ups",
                              "The game is free because it shows ads. May we pick ads that fit you? "
@@ -87,7 +89,7 @@ void buildMainMenu(engine::Host& host) {
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
 
-    buildMoreGamesPanel(host, canvas);
+    addMenuDecoration(canvas);
 
     menu.Dailog = exit;
     menu.policy = policy;
