@@ -41,10 +41,7 @@ void IconAdSlot::ShowAdIcon() {
     showingAd = true;
     // Shown again (a bound call), the icon still opens its page once a tap.
     if (auto* button = getComponent<engine::Button>(); button && clickListener_ == 0) {
-        engine::Ref<IconAdSlot> self(this);
-        clickListener_ = button->onClick().add([self] {
-            if (IconAdSlot* slot = self.get()) slot->onclick();
-        });
+        clickListener_ = button->onClick().subscribe(*this, [this] { onclick(); });
     }
     setShown(true);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/Listeners.h"
+#include "engine/core/Event.h"
 
 class IconAdSlot : public engine::Behaviour {
 public:
@@ -19,5 +19,5 @@ protected:
 
 private:
     void setShown(bool shown);
-    engine::ListenerId clickListener_ = 0;
+    engine::EventToken clickListener_ = 0;
 };

@@ -46,7 +46,10 @@ engine::Sequence ServerIconAD::GetRequest(std::string uri) {
 
     ++requestsSent_;
     auto request = platform.web().getText(uri);
-    co_await engine::waitUntil([request] { return request->done(); });
+    // The wait reads through a plain pointer: the handle above keeps the request alive, and a
+    // lambda with nothing to destroy stays clear of the compiler's coroutine temporaries.
+    const engine::WebRequest* pending = request.get();
+    co_await engine::waitUntil([pending] { return pending->done(); });
     // Local files answer without a status; a web answer must be a plain 200.
     const bool answered = request->succeeded() && (request->statusCode() == 200 || request->statusCode() == 0);
     if (!answered) {
@@ -98,7 +101,8 @@ std::string ServerIconAD::resolveLink(const std::string& link) const {
 
 engine::Sequence ServerIconAD::GetTextureForAds(std::shared_ptr<IconAd> ad) {
     auto request = host().service<engine::PlatformServices>().web().getImage(resolveLink(ad->image_link));
-    co_await engine::waitUntil([request] { return request->done(); });
+    const engine::WebRequest* pending = request.get();
+    co_await engine::waitUntil([pending] { return pending->done(); });
     if (!request->succeeded() || !request->texture()) {
         engine::Log::warning("promotion icon of " + ad->bundle_id + " not shown: " + request->error());
         co_return;
