@@ -30,38 +30,37 @@ engine::AnimationClipPtr wingClip(const char* name, float beatSeconds, float lea
 } // namespace
 
 Object& addFairy(engine::Host& host, const FairyDesc& desc) {
-    host.beginBuild();
-    Object& fairy = host.createObject("Fairy");
-    fairy.transform().setPosition(desc.position);
-    Object& body = pivot(fairy, "Body", {0, 0, 0});
-    toyPart(body, "Dress", engine::MeshFactory::capsule(0.12f, 0.4f, 8, 3), engine::Color{0.95f, 0.45f, 0.80f, 1});
-    toyPart(body, "Head", engine::MeshFactory::sphere(0.1f, 8, 6), engine::Color{1.0f, 0.85f, 0.70f, 1}, {0, 0.28f, 0});
-    toyPart(body, "Hair", engine::MeshFactory::sphere(0.11f, 8, 6), engine::Color{1.0f, 0.85f, 0.2f, 1},
-            {0, 0.32f, -0.03f});
-    const engine::Color wingColour{0.75f, 0.95f, 1.0f, 0.8f};
-    Object& left = pivot(body, "WingL", {-0.05f, 0.12f, -0.1f});
-    toyPart(left, "Mesh", engine::MeshFactory::cube({0.3f, 0.02f, 0.18f}), wingColour, {-0.15f, 0, 0});
-    Object& right = pivot(body, "WingR", {0.05f, 0.12f, -0.1f});
-    toyPart(right, "Mesh", engine::MeshFactory::cube({0.3f, 0.02f, 0.18f}), wingColour, {0.15f, 0, 0});
+    return buildDecoration(host, "Fairy", desc.position, [&](Object& fairy) {
+        Object& body = pivot(fairy, "Body", {0, 0, 0});
+        toyPart(body, "Dress", engine::MeshFactory::capsule(0.12f, 0.4f, 8, 3),
+                engine::Color{0.95f, 0.45f, 0.80f, 1});
+        toyPart(body, "Head", engine::MeshFactory::sphere(0.1f, 8, 6), engine::Color{1.0f, 0.85f, 0.70f, 1},
+                {0, 0.28f, 0});
+        toyPart(body, "Hair", engine::MeshFactory::sphere(0.11f, 8, 6), engine::Color{1.0f, 0.85f, 0.2f, 1},
+                {0, 0.32f, -0.03f});
+        const engine::Color wingColour{0.75f, 0.95f, 1.0f, 0.8f};
+        Object& left = pivot(body, "WingL", {-0.05f, 0.12f, -0.1f});
+        toyPart(left, "Mesh", engine::MeshFactory::cube({0.3f, 0.02f, 0.18f}), wingColour, {-0.15f, 0, 0});
+        Object& right = pivot(body, "WingR", {0.05f, 0.12f, -0.1f});
+        toyPart(right, "Mesh", engine::MeshFactory::cube({0.3f, 0.02f, 0.18f}), wingColour, {0.15f, 0, 0});
 
-    auto& animation = fairy.addComponent<engine::Animation>();
-    animation.addClip(wingClip("walk", 0.25f, 20, 0.02f));
-    animation.addClip(wingClip("idle", 0.6f, 0, 0.06f));
-    animation.playAutomatically = false;
-    animation.play("idle");
-    fairy.addComponent<engine::CharacterController>(
-        engine::CharacterControllerDesc{.centre = {0, 0.1f, 0}, .height = 0.6f, .radius = 0.2f});
-    auto& ai = fairy.addComponent<FairyAI>();
-    ai.Speed = desc.speed;
-    ai.minPositionX = desc.boxMin.x;
-    ai.maxPostionX = desc.boxMax.x;
-    ai.minPositionY = desc.boxMin.y;
-    ai.maxPostionY = desc.boxMax.y;
-    ai.minPositionZ = desc.boxMin.z;
-    ai.maxPositionZ = desc.boxMax.z;
-    ai.seed(desc.seed);
-    host.endBuild();
-    return fairy;
+        auto& animation = fairy.addComponent<engine::Animation>();
+        animation.addClip(wingClip("walk", 0.25f, 20, 0.02f));
+        animation.addClip(wingClip("idle", 0.6f, 0, 0.06f));
+        animation.playAutomatically = false;
+        animation.play("idle");
+        fairy.addComponent<engine::CharacterController>(
+            engine::CharacterControllerDesc{.centre = {0, 0.1f, 0}, .height = 0.6f, .radius = 0.2f});
+        auto& ai = fairy.addComponent<FairyAI>();
+        ai.Speed = desc.speed;
+        ai.minPositionX = desc.boxMin.x;
+        ai.maxPostionX = desc.boxMax.x;
+        ai.minPositionY = desc.boxMin.y;
+        ai.maxPostionY = desc.boxMax.y;
+        ai.minPositionZ = desc.boxMin.z;
+        ai.maxPositionZ = desc.boxMax.z;
+        ai.seed(desc.seed);
+    });
 }
 
 Object& addBirdFlock(engine::Host& host, const kits::birds::FlockSettings& settings) {
@@ -71,39 +70,36 @@ Object& addBirdFlock(engine::Host& host, const kits::birds::FlockSettings& setti
 }
 
 Object& addSpinningProp(engine::Host& host, Vec3 position, SpinAxis axis, float degreesPerSecond) {
-    host.beginBuild();
-    Object& prop = host.createObject("SpinningProp");
-    prop.transform().setPosition(position);
-    toyPart(prop, "Hub", engine::MeshFactory::cylinder(0.12f, 0.1f, 10), engine::Color{1.0f, 0.8f, 0.2f, 1});
-    const engine::Color blade{0.9f, 0.3f, 0.45f, 1};
-    // Blades lie across the spin axis.
-    const Vec3 along = axis == SpinAxis::x ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
-    const Vec3 size = axis == SpinAxis::x ? Vec3{0.04f, 0.15f, 1.2f} : axis == SpinAxis::y ? Vec3{1.2f, 0.04f, 0.15f}
-                                                                                         : Vec3{1.2f, 0.15f, 0.04f};
-    toyPart(prop, "BladeA", engine::MeshFactory::cube(size), blade, along * 0.3f);
-    toyPart(prop, "BladeB", engine::MeshFactory::cube(size), blade, along * -0.3f);
-    auto& spin = prop.addComponent<LoopRotate>();
-    spin.movement = axis == SpinAxis::x   ? LoopRotate::rotateType::xRotate
-                    : axis == SpinAxis::y ? LoopRotate::rotateType::yRotate
-                                          : LoopRotate::rotateType::zRotate;
-    spin.speed = degreesPerSecond;
-    host.endBuild();
-    return prop;
+    return buildDecoration(host, "SpinningProp", position, [&](Object& prop) {
+        toyPart(prop, "Hub", engine::MeshFactory::cylinder(0.12f, 0.1f, 10),
+                engine::Color{1.0f, 0.8f, 0.2f, 1});
+        const engine::Color blade{0.9f, 0.3f, 0.45f, 1};
+        // Blades lie across the spin axis.
+        const Vec3 along = axis == SpinAxis::x ? Vec3{0, 0, 1} : Vec3{1, 0, 0};
+        const Vec3 size = axis == SpinAxis::x   ? Vec3{0.04f, 0.15f, 1.2f}
+                          : axis == SpinAxis::y ? Vec3{1.2f, 0.04f, 0.15f}
+                                                : Vec3{1.2f, 0.15f, 0.04f};
+        toyPart(prop, "BladeA", engine::MeshFactory::cube(size), blade, along * 0.3f);
+        toyPart(prop, "BladeB", engine::MeshFactory::cube(size), blade, along * -0.3f);
+        auto& spin = prop.addComponent<LoopRotate>();
+        spin.movement = axis == SpinAxis::x   ? LoopRotate::rotateType::xRotate
+                        : axis == SpinAxis::y ? LoopRotate::rotateType::yRotate
+                                              : LoopRotate::rotateType::zRotate;
+        spin.speed = degreesPerSecond;
+    });
 }
 
 Object& addFloatingProp(engine::Host& host, Vec3 position, float height, float seconds) {
-    host.beginBuild();
-    Object& prop = host.createObject("FloatingProp");
-    prop.transform().setPosition(position);
-    toyPart(prop, "Balloon", engine::MeshFactory::sphere(0.35f, 12, 8), engine::Color{0.95f, 0.35f, 0.30f, 1});
-    toyPart(prop, "String", engine::MeshFactory::cylinder(0.01f, 0.8f, 4), engine::Color{0.3f, 0.3f, 0.3f, 1},
-            {0, -0.75f, 0});
-    auto& floating = prop.addComponent<FloatingEffect>();
-    floating.movement = FloatingEffect::moveType::yMove;
-    floating.floatvalue = height;
-    floating.time = seconds;
-    host.endBuild();
-    return prop;
+    return buildDecoration(host, "FloatingProp", position, [&](Object& prop) {
+        toyPart(prop, "Balloon", engine::MeshFactory::sphere(0.35f, 12, 8),
+                engine::Color{0.95f, 0.35f, 0.30f, 1});
+        toyPart(prop, "String", engine::MeshFactory::cylinder(0.01f, 0.8f, 4),
+                engine::Color{0.3f, 0.3f, 0.3f, 1}, {0, -0.75f, 0});
+        auto& floating = prop.addComponent<FloatingEffect>();
+        floating.movement = FloatingEffect::moveType::yMove;
+        floating.floatvalue = height;
+        floating.time = seconds;
+    });
 }
 
 } // namespace scenes

@@ -25,6 +25,16 @@ engine::Object& toyPart(engine::Object& parent, const std::string& name, engine:
     return toyPart(parent, name, std::move(mesh), toyMaterial(color), localPosition);
 }
 
+engine::Object& buildDecoration(engine::Host& host, const std::string& name, engine::Vec3 position,
+                                const std::function<void(engine::Object& root)>& fill) {
+    host.beginBuild();
+    engine::Object& root = host.createObject(name);
+    root.transform().setPosition(position);
+    fill(root);
+    host.endBuild();
+    return root;
+}
+
 engine::Object& pivot(engine::Object& parent, const std::string& name, engine::Vec3 localPosition) {
     engine::Object& p = parent.host().createObject(name, &parent.transform());
     p.transform().setLocalPosition(localPosition);

@@ -22,13 +22,19 @@ void useShippedFeed(Settings& s) {
     s.storeWebHost = "https://store.test/?id=";
 }
 
-TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePages) {
-    GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, nullptr, useShippedFeed);
+// The main menu of a player who answered the privacy question, with the shipped feed read.
+ServerIconAD* openMenu(GameTestHost& host) {
     host.prefs().setInt("Consent", 1);
     scenetest::open(host, scenes::kMainMenu);
     ServerIconAD* feed = ServerIconAD::serverAdInstance.get();
-    ASSERT_NE(feed, nullptr);
-    ASSERT_TRUE(feed->adsFetched);
+    EXPECT_NE(feed, nullptr);
+    return feed;
+}
+
+TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePages) {
+    GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, nullptr, useShippedFeed);
+    ServerIconAD* feed = openMenu(host);
+    ASSERT_TRUE(feed && feed->adsFetched);
     // Six entries: the game's own and an inactive one are dropped.
     ASSERT_EQ(feed->fetchedAds.size(), 4u);
     EXPECT_EQ(feed->fetchedAds[2]->bundle_id, "com.pocketpilots.starracers");
@@ -58,9 +64,7 @@ TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePage
 
 TEST(MoreGamesTest, BackInTheMenuTheKeptFeedServesTheNewPanel) {
     GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, nullptr, useShippedFeed);
-    host.prefs().setInt("Consent", 1);
-    scenetest::open(host, scenes::kMainMenu);
-    ServerIconAD* feed = ServerIconAD::serverAdInstance.get();
+    ServerIconAD* feed = openMenu(host);
     ASSERT_NE(feed, nullptr);
     const auto firstEntry = feed->fetchedAds.at(0);
     host.scenes().loadScene(scenes::kLevelSelection);
