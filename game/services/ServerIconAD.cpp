@@ -74,6 +74,8 @@ engine::Sequence ServerIconAD::GetRequest(std::string uri) {
     fetchedAds.clear();
     for (IconAd& e : *entries)
         if (e.active && e.bundle_id != ownIdentifier) fetchedAds.push_back(std::make_shared<IconAd>(std::move(e)));
+    engine::Log::info("promotion feed: " + std::to_string(fetchedAds.size()) + " of " + std::to_string(entries->size()) +
+                      " entries shown");
     for (const auto& ad : fetchedAds) startSequence(GetTextureForAds(ad));
     adsFetched = true;
     showPlacements();
