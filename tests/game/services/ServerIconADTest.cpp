@@ -337,6 +337,28 @@ TEST_F(FeedTest, AnEndlessOrMalformedFeedIsCutOffAndLeavesThePanelEmpty) {
     for (int i = 0; i < scenes::kMoreGamesIcons; ++i) EXPECT_FALSE(slotShows(i));
 }
 
+TEST_F(FeedTest, TheControllersOwnIconAndSceneSwitch) {
+    feedBody = "[" + entry(1, "com.other.alpha", true, "/icons/big.png") + "]";
+    start();
+    Image& own = feed().object().addComponent<Image>();
+    run(0.5);
+    feed().ShowAdIcon(3);
+    EXPECT_FALSE(own.sprite()) << "no entry there";
+    feed().ShowAdIcon(0);
+    ASSERT_TRUE(own.sprite());
+    EXPECT_EQ(own.sprite(), feed().fetchedAds[0]->spriteRunTime);
+
+    ServerIconAD* kept = &feed();
+    kept->SwitchScene(); // outside the build order's first scene: go there
+    run(0.25);
+    EXPECT_EQ(host->scenes().activeSceneName(), scenes::kMainMenu);
+    EXPECT_EQ(ServerIconAD::serverAdInstance.get(), kept) << "the menu's own copy gave way";
+    kept->SwitchScene();
+    run(0.25);
+    EXPECT_EQ(host->scenes().activeSceneName(), scenes::kLevelSelection);
+    EXPECT_EQ(feedHits.load(), 1);
+}
+
 TEST(IconAdTest, ReadsOneEntryByKeyAndEncodesItsStoreLink) {
     GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, nullptr,
                       [](Settings& s) { s.storeWebHost = storeHost; });
