@@ -56,7 +56,6 @@ void buildMainMenu(engine::Host& host) {
     ui::button(canvas, "BtnPrivacyPolicy", centred({260, 80}, {-340, -230}), "Privacy", palette::paper,
                bind(&MainMenu::BtnPrivacyPolicy));
     ui::button(canvas, "BtnRateUs", centred({260, 80}, {0, -230}), "Rate us", palette::paper, bind(&MainMenu::RateUs));
-    buildMoreGamesPanel(host, canvas);
     // Nothing in the menu opens the consent panel by itself: this button does.
     Object& consent = dialog(canvas, "Consent", {820, 460}, "Ads for grown-ups",
                              "The game is free because it shows ads. May we pick ads that fit you? "
@@ -65,6 +64,7 @@ void buildMainMenu(engine::Host& host) {
     ui::button(canvas, "BtnAdsChoice", centred({260, 80}, {340, -230}), "Ads choice", palette::paper, [consentRef] {
         if (Object* panel = consentRef.get()) panel->setActive(true);
     });
+    buildMoreGamesPanel(host, canvas);
     // The consent panel was made before the ads-choice button; it must draw above the menu.
     consent.transform().setAsLastSibling();
     Object& card = consent.transform().find("Card")->object();

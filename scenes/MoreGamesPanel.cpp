@@ -23,7 +23,7 @@ std::function<void()> onFeed(void (ServerIconAD::*operation)()) {
 } // namespace
 
 void buildMoreGamesPanel(engine::Host& host, Object& canvas) {
-    engine::Button& open = ui::button(canvas, "BtnMoreGames", ui::centred({220, 76}, {-500, 290}), "More games",
+    engine::Button& open = ui::button(canvas, "BtnMoreGames", ui::centred({220, 76}, {-500, 250}), "More games",
                                       palette::berry, onFeed(&ServerIconAD::MoreGamesClicked), 28);
 
     Object& panel = ui::panel(canvas, "MoreGamesPanel", engine::RectTransformDesc::stretched(), palette::shade);
