@@ -18,6 +18,23 @@ Vec3 limit(const Vec3& v, float length) {
 }
 } // namespace
 
+FlockSettings LivingBirdsController::sanitised(FlockSettings s) {
+    s.flockSize = std::max(0, s.flockSize);
+    s.areaSize = glm::abs(s.areaSize);
+    s.groundClearance = std::max(0.0f, s.groundClearance);
+    s.minSpeed = std::max(0.0f, s.minSpeed);
+    s.maxSpeed = std::max(s.maxSpeed, s.minSpeed);
+    s.neighbourRadius = std::max(0.1f, s.neighbourRadius);
+    s.separationDistance = std::max(0.0f, s.separationDistance);
+    s.maxSteer = std::max(0.0f, s.maxSteer);
+    s.flapsPerSecond = std::max(0.0f, s.flapsPerSecond);
+    s.minPerchSeconds = std::max(0.0f, s.minPerchSeconds);
+    s.maxPerchSeconds = std::max(s.maxPerchSeconds, s.minPerchSeconds);
+    s.landingChancePerSecond = std::max(0.0f, s.landingChancePerSecond);
+    s.birdScale = s.birdScale > 0 ? s.birdScale : 1.0f;
+    return s;
+}
+
 void LivingBirdsController::start() {
     random_.reseed(settings_.seed);
     spawn();

@@ -19,7 +19,11 @@ class LivingBirdsController : public engine::Behaviour {
 public:
     static constexpr const char* objectName = "_livingBirdsController";
 
-    explicit LivingBirdsController(FlockSettings settings = {}) : settings_(std::move(settings)) {}
+    // Settings that contradict themselves are made consistent (see sanitised).
+    explicit LivingBirdsController(FlockSettings settings = {}) : settings_(sanitised(std::move(settings))) {}
+    // A negative box is turned the right way out, the top speed is at least the lowest, the
+    // neighbour radius is at least 10 cm, and the longest perch at least the shortest.
+    static FlockSettings sanitised(FlockSettings settings);
 
     const FlockSettings& settings() const { return settings_; }
     const std::vector<Bird>& birds() const { return birds_; }

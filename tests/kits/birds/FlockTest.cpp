@@ -150,6 +150,18 @@ TEST_F(FlockTest, BirdsScatterFromThePlayerThatComesClose) {
     EXPECT_GT(glm::length(c.positions()[0] - car.transform().position()), near + 1) << "it flies away";
 }
 
+TEST_F(FlockTest, ContradictorySettingsStillFlyInsideTheBox) {
+    LivingBirdsController& c = flock({.flockSize = 10, .areaCentre = {0, 5, 0}, .areaSize = {-8, -4, -8},
+                                      .minSpeed = 5, .maxSpeed = 2, .neighbourRadius = 0, .seed = 3});
+    host.advanceSeconds(3);
+    for (std::size_t i = 0; i < c.birds().size(); ++i) {
+        EXPECT_NEAR(glm::length(c.birds()[i].velocity), 5, 1e-3f) << "the top speed rose to the lowest";
+        const Vec3 p = c.positions()[i];
+        EXPECT_LE(std::abs(p.x), 4.001f);
+        EXPECT_LE(std::abs(p.y - 5), 2.001f);
+    }
+}
+
 TEST_F(FlockTest, TheSameSeedFliesTheSameFlockAndPauseFreezesIt) {
     const FlockSettings s{.flockSize = 15, .seed = 77};
     LivingBirdsController& a = flock(s, false);
