@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Host.h"
 #include "kits/birds/FlockSettings.h"
@@ -42,5 +44,23 @@ engine::Object& addSpinningProp(engine::Host& host, engine::Vec3 position, SpinA
                                 float degreesPerSecond = 90);
 // A balloon that bobs up and down by `height` every `seconds`.
 engine::Object& addFloatingProp(engine::Host& host, engine::Vec3 position, float height = 0.5f, float seconds = 1.5f);
+
+// Everything a course needs to feel alive, in one call: the operator figure where the player
+// starts, birds over the course that perch on the given props and scatter from the player's
+// vehicle, and, when a box is given, the fairy wandering in it.
+struct CourseLifeDesc {
+    OperatorFigureDesc operatorFigure{};
+    engine::Vec3 birdAreaCentre{0, 8, 0};
+    engine::Vec3 birdAreaSize{40, 8, 40};
+    float groundHeight = 0;
+    int birdCount = 20;
+    // World points on props where birds may land.
+    std::vector<engine::Vec3> perches{};
+    std::optional<FairyDesc> fairy{};
+    std::uint64_t seed = 1;
+};
+// Returns the root "CourseLife" holding the perches; the figure, flock and fairy are roots of
+// their own (found by their names).
+engine::Object& addCourseLife(engine::Host& host, const CourseLifeDesc& desc);
 
 } // namespace scenes

@@ -102,4 +102,23 @@ Object& addFloatingProp(engine::Host& host, Vec3 position, float height, float s
     });
 }
 
+Object& addCourseLife(engine::Host& host, const CourseLifeDesc& desc) {
+    Object& root = host.createObject("CourseLife");
+    kits::birds::FlockSettings flock{.flockSize = desc.birdCount,
+                                     .areaCentre = desc.birdAreaCentre,
+                                     .areaSize = desc.birdAreaSize,
+                                     .groundHeight = desc.groundHeight,
+                                     .seed = desc.seed};
+    for (std::size_t i = 0; i < desc.perches.size(); ++i)
+        flock.landingSpots.push_back(pivot(root, "Perch" + std::to_string(i), desc.perches[i]).ref());
+    addOperatorFigure(host, desc.operatorFigure);
+    addBirdFlock(host, flock);
+    if (desc.fairy) {
+        FairyDesc fairy = *desc.fairy;
+        fairy.seed ^= desc.seed * 0x9e3779b97f4a7c15ULL;
+        addFairy(host, fairy);
+    }
+    return root;
+}
+
 } // namespace scenes

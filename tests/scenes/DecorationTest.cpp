@@ -47,6 +47,26 @@ TEST(DecorationTest, TheFairyWandersInItsBoxWithItsClipsAndController) {
     EXPECT_GT(glm::length(fairy.transform().position() - start), 1) << "it went somewhere";
 }
 
+TEST(DecorationTest, CourseLifePlacesTheFigureTheFlockWithItsPerchesAndTheFairy) {
+    TestHost host;
+    scenes::addCourseLife(host, {.operatorFigure = {.position = {4, 0, 2}},
+                                 .birdAreaCentre = {0, 5, 0},
+                                 .birdAreaSize = {20, 6, 20},
+                                 .birdCount = 6,
+                                 .perches = {{1, 2, 1}, {-1, 2, 1}},
+                                 .fairy = scenes::FairyDesc{.position = {0, 3, 0}}});
+    ASSERT_NE(host.find("OperatorFigure"), nullptr);
+    EXPECT_EQ(host.find("OperatorFigure")->transform().position(), Vec3(4, 0, 2));
+    ASSERT_NE(host.find("Fairy"), nullptr);
+    Object* birds = host.find("_livingBirdsController");
+    ASSERT_NE(birds, nullptr);
+    const auto& flock = *birds->getComponent<kits::birds::LivingBirdsController>();
+    ASSERT_EQ(flock.settings().landingSpots.size(), 2u);
+    EXPECT_EQ(flock.settings().landingSpots[1]->transform().position(), Vec3(-1, 2, 1));
+    host.advanceFrames(2);
+    EXPECT_EQ(flock.birds().size(), 6u);
+}
+
 TEST(DecorationTest, PropsSpinAndFloat) {
     TestHost host;
     Object& spinner = scenes::addSpinningProp(host, {1, 2, 3}, scenes::SpinAxis::y, 90);
