@@ -60,16 +60,17 @@ Object& addFairy(engine::Host& host, const FairyDesc& desc) {
         ai.minPositionZ = desc.boxMin.z;
         ai.maxPositionZ = desc.boxMax.z;
         ai.seed(desc.seed);
-    });
+    }, desc.parent);
 }
 
-Object& addBirdFlock(engine::Host& host, const kits::birds::FlockSettings& settings) {
-    Object& controller = host.createObject(kits::birds::LivingBirdsController::objectName);
+Object& addBirdFlock(engine::Host& host, const kits::birds::FlockSettings& settings, engine::Transform* parent) {
+    Object& controller = host.createObject(kits::birds::LivingBirdsController::objectName, parent);
     controller.addComponent<kits::birds::LivingBirdsController>(settings);
     return controller;
 }
 
-Object& addSpinningProp(engine::Host& host, Vec3 position, SpinAxis axis, float degreesPerSecond) {
+Object& addSpinningProp(engine::Host& host, Vec3 position, SpinAxis axis, float degreesPerSecond,
+                        engine::Transform* parent) {
     return buildDecoration(host, "SpinningProp", position, [&](Object& prop) {
         toyPart(prop, "Hub", engine::MeshFactory::cylinder(0.12f, 0.1f, 10),
                 engine::Color{1.0f, 0.8f, 0.2f, 1});
@@ -86,10 +87,10 @@ Object& addSpinningProp(engine::Host& host, Vec3 position, SpinAxis axis, float 
                         : axis == SpinAxis::y ? LoopRotate::rotateType::yRotate
                                               : LoopRotate::rotateType::zRotate;
         spin.speed = degreesPerSecond;
-    });
+    }, parent);
 }
 
-Object& addFloatingProp(engine::Host& host, Vec3 position, float height, float seconds) {
+Object& addFloatingProp(engine::Host& host, Vec3 position, float height, float seconds, engine::Transform* parent) {
     return buildDecoration(host, "FloatingProp", position, [&](Object& prop) {
         toyPart(prop, "Balloon", engine::MeshFactory::sphere(0.35f, 12, 8),
                 engine::Color{0.95f, 0.35f, 0.30f, 1});
@@ -99,7 +100,7 @@ Object& addFloatingProp(engine::Host& host, Vec3 position, float height, float s
         floating.movement = FloatingEffect::moveType::yMove;
         floating.floatvalue = height;
         floating.time = seconds;
-    });
+    }, parent);
 }
 
 Object& addCourseLife(engine::Host& host, const CourseLifeDesc& desc) {

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshFactory.h"
 #include "game/effects/IKControl.h"
+#include "game/effects/StandOnGround.h"
 #include "scenes/Decoration.h"
 #include "scenes/ToyParts.h"
 
@@ -133,7 +134,8 @@ Object& addOperatorFigure(engine::Host& host, const OperatorFigureDesc& desc) {
         ik.player = root.ref();
         ik.ikActive = desc.ikActive;
         ik.IKPoints = {rightGrip.ref(), leftGrip.ref(), rightSpot.ref(), leftSpot.ref()};
-    });
+        if (desc.standOnGround) root.addComponent<StandOnGround>();
+    }, desc.parent);
 }
 
 } // namespace scenes

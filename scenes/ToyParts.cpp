@@ -26,9 +26,9 @@ engine::Object& toyPart(engine::Object& parent, const std::string& name, engine:
 }
 
 engine::Object& buildDecoration(engine::Host& host, const std::string& name, engine::Vec3 position,
-                                const std::function<void(engine::Object& root)>& fill) {
+                                const std::function<void(engine::Object& root)>& fill, engine::Transform* parent) {
     host.beginBuild();
-    engine::Object& root = host.createObject(name);
+    engine::Object& root = host.createObject(name, parent);
     root.transform().setPosition(position);
     fill(root);
     host.endBuild();

@@ -18,6 +18,5 @@ void DemoController::SetVisible(bool isActivate) {
 }
 
 bool DemoController::mobile() const {
-    const auto* source = dynamic_cast<const MobileSource*>(InputController.get());
-    return source && source->isMobileSource();
+    return InputController && InputController();
 }

@@ -219,10 +219,9 @@ TEST_F(MotionEffectsTest, GyroscopeShowsPitchAndRollOfTheTarget) {
     EXPECT_EQ(g.rollText->text(), "-30*") << "without a target the gauge rests";
 }
 
-class FakeInputSource : public Behaviour, public MobileSource {
+class FakeInputSource : public Behaviour {
 public:
     bool isMobile = true;
-    bool isMobileSource() const override { return isMobile; }
 };
 
 TEST_F(MotionEffectsTest, DemoControllerTogglesTheHelpOfTheCurrentSource) {
@@ -235,7 +234,7 @@ TEST_F(MotionEffectsTest, DemoControllerTogglesTheHelpOfTheCurrentSource) {
     demo.keyboardInfo = keyboard.ref();
     demo.mobileInfo = mobile.ref();
     demo.ButtonText = Ref<Text>(caption);
-    demo.InputController = Ref<Behaviour>(input);
+    demo.InputController = DemoController::readIsMobile(input);
     host.advanceFrames(1);
     EXPECT_FALSE(keyboard.activeSelf());
     EXPECT_FALSE(mobile.activeSelf());
