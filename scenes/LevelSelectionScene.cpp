@@ -7,6 +7,7 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LoadingBar.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -105,6 +106,7 @@ void buildLevelSelection(engine::Host& host) {
 
     Object& canvas = ui::canvas(host, "LevelCanvas");
     ui::panel(canvas, "Sky", engine::RectTransformDesc::stretched(), palette::sky);
+    addMenuDecoration(canvas);
     ui::label(canvas, "Title", centred({900, 100}, {0, 250}), "Choose a level", 64, palette::berry);
     ui::panel(canvas, "StarIcon", centred({56, 56}, {470, 250}), palette::star);
     selection.starCounter = &ui::label(canvas, "StarCounter", centred({120, 60}, {560, 250}), "0", 48);
