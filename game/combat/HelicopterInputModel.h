@@ -1,0 +1,31 @@
+// The helicopter's input model: the phone's on-screen sticks and fire button, or the host's
+// named axes for keyboard, mouse and game pad, read once per physics step into action codes.
+#pragma once
+
+#include "game/combat/InputModel.h"
+#include "game/combat/StepInput.h"
+
+namespace Heliwing::InputModel {
+
+class HelicopterInputModel : public InputModel {
+public:
+    HelicopterInputModel();
+
+    // Mobile: both stick axes below this magnitude make the step a slow (precision) step.
+    float SlowBoarder = 0.5f;
+    // Mobile: a stick axis must exceed this magnitude to count as a direction.
+    float MinSensitive = 0.2f;
+
+    ActionList ProcessingInput() override;
+    void MobileBehavior(ActionList& pressedKeys);
+    void KeyboardBehavior(ActionList& pressedKeys);
+
+protected:
+    // After the frame's physics steps: keeps what a frame without a step saw for the next one.
+    void update() override;
+
+private:
+    StepInput input_;
+};
+
+} // namespace Heliwing::InputModel
