@@ -117,7 +117,8 @@ void WeaponLauncher::Processing() {
             Ammo = AmmoMax;
             if (SoundReloaded && audioSource) audioSource->playOneShot(SoundReloaded);
         }
-    } else if (Ammo <= 0) {
+    } else if (Ammo <= 0 && !InfinityAmmo) {
+        // An endless magazine sits at 0 right after each shot; it has nothing to reload.
         Unlock();
         Reloading = true;
         reloadTimeTemp = now;
