@@ -7,36 +7,26 @@
 
 namespace Heliwing::InputModel {
 
-HelicopterInputModel::HelicopterInputModel()
-    : input_(StepInputNames{
-          .levels = {"TurnForce", "Shift", "Energy", "Vertical", "Horizontal", "Slow"},
-          .buttons = {"Fire1", "Fire2"},
-          .amounts = {"Mouse ScrollWheel"},
-      }) {
-    inputModelType = InputModelType::Keyboard;
-}
+HelicopterInputModel::HelicopterInputModel() { inputModelType = InputModelType::Keyboard; }
+
+StepInput HelicopterInputModel::step() const { return StepInput(host().service<engine::Input>()); }
 
 ActionList HelicopterInputModel::ProcessingInput() {
     ActionList pressedKeys;
-    input_.beginStep(host().service<engine::Input>(), host().time().frameCount());
     if (inputModelType != InputModelType::Mobile)
         KeyboardBehavior(pressedKeys);
     else
         MobileBehavior(pressedKeys);
-    input_.endStep();
     return pressedKeys;
 }
 
-void HelicopterInputModel::update() {
-    input_.endFrame(host().service<engine::Input>(), host().time().frameCount());
-}
-
 void HelicopterInputModel::MobileBehavior(ActionList& pressedKeys) {
-    const float t = input_.axis("TurnForce");
-    const float s = input_.axis("Shift");
-    const float e = input_.axis("Energy");
-    const float v = input_.axis("Vertical");
-    const float h = input_.axis("Horizontal");
+    const StepInput input = step();
+    const float t = input.axis("TurnForce");
+    const float s = input.axis("Shift");
+    const float e = input.axis("Energy");
+    const float v = input.axis("Vertical");
+    const float h = input.axis("Horizontal");
 
     if (std::fabs(h) < SlowBoarder && std::fabs(v) < SlowBoarder) pressedKeys.push_back(ActionCode::SlowTransform);
     if (std::fabs(v) > MinSensitive)
@@ -50,16 +40,17 @@ void HelicopterInputModel::MobileBehavior(ActionList& pressedKeys) {
     // A positive turn axis turns left.
     if (t < 0) pressedKeys.push_back(ActionCode::TurnRightPressed);
     if (t > 0) pressedKeys.push_back(ActionCode::TurnLeftPressed);
-    if (input_.button("Fire2")) pressedKeys.push_back(ActionCode::WeaponFire);
+    if (input.button("Fire2")) pressedKeys.push_back(ActionCode::WeaponFire);
 }
 
 void HelicopterInputModel::KeyboardBehavior(ActionList& pressedKeys) {
-    const float s = input_.axis("Shift");
-    const float t = input_.axis("TurnForce");
-    const float e = input_.axis("Energy");
-    const float v = input_.axis("Vertical");
-    const float h = input_.axis("Horizontal");
-    const float w = input_.axis("Slow");
+    const StepInput input = step();
+    const float s = input.axis("Shift");
+    const float t = input.axis("TurnForce");
+    const float e = input.axis("Energy");
+    const float v = input.axis("Vertical");
+    const float h = input.axis("Horizontal");
+    const float w = input.axis("Slow");
 
     if (s > 0) pressedKeys.push_back(ActionCode::SpeedUpPressed);
     if (s < 0) pressedKeys.push_back(ActionCode::SpeedDownPressed);
@@ -72,9 +63,10 @@ void HelicopterInputModel::KeyboardBehavior(ActionList& pressedKeys) {
     if (t < 0) pressedKeys.push_back(ActionCode::TurnRightPressed);
     if (t > 0) pressedKeys.push_back(ActionCode::TurnLeftPressed);
     if (w != 0) pressedKeys.push_back(ActionCode::SlowTransform);
-    if (input_.button("Fire1")) pressedKeys.push_back(ActionCode::WeaponFire);
-    if (input_.amount("Mouse ScrollWheel") < 0) pressedKeys.push_back(ActionCode::WeaponSwitchDown);
-    if (input_.amount("Mouse ScrollWheel") > 0) pressedKeys.push_back(ActionCode::WeaponSwitchUp);
+    if (input.button("Fire1")) pressedKeys.push_back(ActionCode::WeaponFire);
+    // "Mouse ScrollWheel" as a step sees it: the notches since the last step.
+    if (input.wheel() < 0) pressedKeys.push_back(ActionCode::WeaponSwitchDown);
+    if (input.wheel() > 0) pressedKeys.push_back(ActionCode::WeaponSwitchUp);
 }
 
 } // namespace Heliwing::InputModel
