@@ -6,6 +6,27 @@
 #include "engine/input/Input.h"
 
 namespace Heliwing::InputModel {
+namespace {
+
+// The five axes both sources read.
+struct FlightAxes {
+    float turn, shift, energy, vertical, horizontal;
+};
+
+FlightAxes readFlightAxes(const StepInput& input) {
+    return {input.axis("TurnForce"), input.axis("Shift"), input.axis("Energy"), input.axis("Vertical"),
+            input.axis("Horizontal")};
+}
+
+void bySign(ActionList& list, float value, ActionCode positive, ActionCode negative) {
+    if (value > 0) list.push_back(positive);
+    if (value < 0) list.push_back(negative);
+}
+
+// A positive turn axis turns left.
+void turn(ActionList& list, float value) { bySign(list, value, ActionCode::TurnLeftPressed, ActionCode::TurnRightPressed); }
+
+} // namespace
 
 HelicopterInputModel::HelicopterInputModel() { inputModelType = InputModelType::Keyboard; }
 
@@ -22,47 +43,27 @@ ActionList HelicopterInputModel::ProcessingInput() {
 
 void HelicopterInputModel::MobileBehavior(ActionList& pressedKeys) {
     const StepInput input = step();
-    const float t = input.axis("TurnForce");
-    const float s = input.axis("Shift");
-    const float e = input.axis("Energy");
-    const float v = input.axis("Vertical");
-    const float h = input.axis("Horizontal");
-
-    if (std::fabs(h) < SlowBoarder && std::fabs(v) < SlowBoarder) pressedKeys.push_back(ActionCode::SlowTransform);
-    if (std::fabs(v) > MinSensitive)
-        pressedKeys.push_back(v > 0 ? ActionCode::ForwardPressed : ActionCode::BackPressed);
-    if (std::fabs(h) > MinSensitive)
-        pressedKeys.push_back(h > 0 ? ActionCode::RightPressed : ActionCode::LeftPressed);
-    if (e > 0) pressedKeys.push_back(ActionCode::EngineUpSpeedPressed);
-    if (e < 0) pressedKeys.push_back(ActionCode::EngineDownSpeedPressed);
-    if (s > 0) pressedKeys.push_back(ActionCode::SpeedUpPressed);
-    if (s < 0) pressedKeys.push_back(ActionCode::SpeedDownPressed);
-    // A positive turn axis turns left.
-    if (t < 0) pressedKeys.push_back(ActionCode::TurnRightPressed);
-    if (t > 0) pressedKeys.push_back(ActionCode::TurnLeftPressed);
+    const FlightAxes a = readFlightAxes(input);
+    if (std::fabs(a.horizontal) < SlowBoarder && std::fabs(a.vertical) < SlowBoarder)
+        pressedKeys.push_back(ActionCode::SlowTransform);
+    if (std::fabs(a.vertical) > MinSensitive) bySign(pressedKeys, a.vertical, ActionCode::ForwardPressed, ActionCode::BackPressed);
+    if (std::fabs(a.horizontal) > MinSensitive)
+        bySign(pressedKeys, a.horizontal, ActionCode::RightPressed, ActionCode::LeftPressed);
+    bySign(pressedKeys, a.energy, ActionCode::EngineUpSpeedPressed, ActionCode::EngineDownSpeedPressed);
+    bySign(pressedKeys, a.shift, ActionCode::SpeedUpPressed, ActionCode::SpeedDownPressed);
+    turn(pressedKeys, a.turn);
     if (input.button("Fire2")) pressedKeys.push_back(ActionCode::WeaponFire);
 }
 
 void HelicopterInputModel::KeyboardBehavior(ActionList& pressedKeys) {
     const StepInput input = step();
-    const float s = input.axis("Shift");
-    const float t = input.axis("TurnForce");
-    const float e = input.axis("Energy");
-    const float v = input.axis("Vertical");
-    const float h = input.axis("Horizontal");
-    const float w = input.axis("Slow");
-
-    if (s > 0) pressedKeys.push_back(ActionCode::SpeedUpPressed);
-    if (s < 0) pressedKeys.push_back(ActionCode::SpeedDownPressed);
-    if (v > 0) pressedKeys.push_back(ActionCode::ForwardPressed);
-    if (v < 0) pressedKeys.push_back(ActionCode::BackPressed);
-    if (h > 0) pressedKeys.push_back(ActionCode::RightPressed);
-    if (h < 0) pressedKeys.push_back(ActionCode::LeftPressed);
-    if (e > 0) pressedKeys.push_back(ActionCode::EngineUpSpeedPressed);
-    if (e < 0) pressedKeys.push_back(ActionCode::EngineDownSpeedPressed);
-    if (t < 0) pressedKeys.push_back(ActionCode::TurnRightPressed);
-    if (t > 0) pressedKeys.push_back(ActionCode::TurnLeftPressed);
-    if (w != 0) pressedKeys.push_back(ActionCode::SlowTransform);
+    const FlightAxes a = readFlightAxes(input);
+    bySign(pressedKeys, a.shift, ActionCode::SpeedUpPressed, ActionCode::SpeedDownPressed);
+    bySign(pressedKeys, a.vertical, ActionCode::ForwardPressed, ActionCode::BackPressed);
+    bySign(pressedKeys, a.horizontal, ActionCode::RightPressed, ActionCode::LeftPressed);
+    bySign(pressedKeys, a.energy, ActionCode::EngineUpSpeedPressed, ActionCode::EngineDownSpeedPressed);
+    turn(pressedKeys, a.turn);
+    if (input.axis("Slow") != 0) pressedKeys.push_back(ActionCode::SlowTransform);
     if (input.button("Fire1")) pressedKeys.push_back(ActionCode::WeaponFire);
     // "Mouse ScrollWheel" as a step sees it: the notches since the last step.
     if (input.wheel() < 0) pressedKeys.push_back(ActionCode::WeaponSwitchDown);
