@@ -11,7 +11,10 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "game/combat/AILook.h"
+#include "game/combat/HelicopterPlayerController.h"
 #include "game/combat/Damage.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/Explosion.h"
@@ -202,6 +205,59 @@ void BuildHelicopterBody(Object& root, const HelicopterBodyDesc& desc) {
         Object& outer = point(rocketObject, side < 0 ? "LeftPod" : "RightPod", {side, 0, 0.6f});
         rockets.MissileOuter.emplace_back(outer);
     }
+}
+
+engine::Prefab PlayerHelicopterTemplate(const HelicopterBodyDesc& desc) {
+    return {"PlayerHelicopter", [desc](Object& root) {
+                BuildHelicopterBody(root, desc);
+                using namespace Heliwing::Controllers;
+                auto& controller = root.addComponent<HelicopterPlayerController>();
+                controller.PhysicsModelTemplate = HelicopterFlightModelTemplate();
+                controller.WeaponController = root.getComponent<WeaponController>();
+
+                auto spin = [&](const char* name, RotorController::Axis axis) -> RotorController* {
+                    engine::Transform* part = root.transform().find(name);
+                    if (!part) return nullptr;
+                    auto& rotor = part->object().addComponent<RotorController>();
+                    rotor.RotateAxis = axis;
+                    return &rotor;
+                };
+                controller.MainRotorController = spin("MainRotor", RotorController::Axis::Y);
+                controller.SubRotorController = spin("TailRotor", RotorController::Axis::X);
+
+                auto& exhaust = root.addComponent<ExhaustController>();
+                for (float side : {-0.35f, 0.35f}) {
+                    Object& pipe = point(root, side < 0 ? "ExhaustLeft" : "ExhaustRight", {side, 0.3f, -0.8f});
+                    pipe.transform().setLocalEulerAngles({0, 180, 0});
+                    engine::ParticleSystemDesc smoke;
+                    smoke.startColor = {0.75f, 0.75f, 0.8f, 0.6f};
+                    smoke.startSize = 0.3f;
+                    smoke.startSpeed = 2;
+                    smoke.startLifetime = 0.6f;
+                    smoke.emissionRate = 20;
+                    exhaust.Exhaust.emplace_back(&pipe.addComponent<engine::ParticleSystem>(smoke));
+                }
+                controller.ExhaustController = &exhaust;
+
+                auto& source = root.addComponent<engine::AudioSource>(
+                    engine::AudioSourceDesc{.clip = engine::Synth::engineLoop(), .volume = 0.5f, .loop = true});
+                auto& sound = root.addComponent<HelicopterSoundController>();
+                sound.HelicopterSound = &source;
+                controller.HelicopterSound = &sound;
+
+                // The dust cloud sits in the world (it is moved to the ground point), not under the body.
+                Object& cloud = point(root, "Dust", {0, -2, 0});
+                engine::ParticleSystemDesc dustDesc;
+                dustDesc.startColor = {0.85f, 0.75f, 0.55f, 1};
+                dustDesc.startSize = 1.5f;
+                dustDesc.startSpeed = 3;
+                dustDesc.startLifetime = 1;
+                dustDesc.emissionRate = 30;
+                dustDesc.shapeAngle = 85;
+                auto& dust = root.addComponent<DustAirController>();
+                dust.DustParticleSystem = &cloud.addComponent<engine::ParticleSystem>(dustDesc);
+                controller.DustAirController = &dust;
+            }};
 }
 
 engine::Prefab TurretTemplate(const TurretDesc& desc) {
