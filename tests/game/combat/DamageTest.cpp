@@ -4,6 +4,10 @@
 #include "game/combat/DamageManager.h"
 #include "game/combat/DestroyHelicopter.h"
 #include "game/combat/PlayerDamageManager.h"
+#include "engine/ui/Canvas.h"
+#include "game/gameplay/GamePlayScript.h"
+#include "game/progress/GameManager.h"
+#include "scenes/GameplayScreen.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combattest {
@@ -128,6 +132,33 @@ TEST(GroundRuleTest, TwoTouchesCostTwiceAndTheSecondDestroysTheHelicopter) {
     heli.transform().setPosition({0, kSensorTouchY, 0});
     w.steps(3);
     EXPECT_FALSE(alive) << "50 + 50 of 100";
+}
+
+TEST(GroundRuleTest, TouchingGroundHidesTheInterfaceAndFailsTheLevelOnceEvenOnTwoTouches) {
+    CombatWorld w(2);
+    w.host.beginBuild();
+    scenes::GameplayScreen screen = scenes::buildGameplayScreen(w.host, {.drivingControls = false});
+    w.host.endBuild();
+    w.ground();
+    w.steps(2);
+    ASSERT_TRUE(screen.inPlay->activeSelf()) << "playing";
+    Object& heli = w.build("Helicopter", {0, kSensorTouchY, 0}, [](Object& h) { scenes::BuildHelicopterBody(h); });
+    w.steps(2);
+    EXPECT_EQ(heli.getComponent<PlayerDamageManager>()->HP, 50);
+    EXPECT_FALSE(screen.inPlay->activeSelf()) << "the in-play interface hides at once";
+    EXPECT_FALSE(screen.canvas->getComponent<engine::Canvas>()->enabled()) << "and the canvas is switched off";
+    heli.transform().setPosition({0, 6, 0});
+    w.steps(3);
+    heli.transform().setPosition({0, kSensorTouchY, 0});
+    w.steps(3);
+    EXPECT_FALSE(GameManager::Instance().gameover) << "the loss comes 2 s after the touch";
+    w.seconds(2.5);
+    EXPECT_TRUE(GameManager::Instance().gameover);
+    EXPECT_TRUE(w.host.find("FailPopup") && w.host.find("FailPopup")->activeSelf());
+    EXPECT_TRUE(screen.canvas->getComponent<engine::Canvas>()->enabled()) << "the result shows on the canvas again";
+    int failed = 0;
+    for (const auto& e : w.host.reported()) failed += static_cast<int>(e.parameters.count("LevelFailed"));
+    EXPECT_EQ(failed, 1) << "two touches, one failed level";
 }
 
 TEST(GroundRuleTest, ADestroyHelicopterAboveTheTouchedGroundRemovesItsObjectWithItsEffect) {
