@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Host.h"
+#include "scenes/CarScene.h"
 #include "scenes/GameplayScenes.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/MainMenuScene.h"
@@ -12,7 +13,7 @@ void registerGameScenes(engine::SceneRegistry& registry) {
     registry.add(kLevelSelection, 1, buildLevelSelection);
     registry.add(kHeli, 2, [](engine::Host& host) { buildGameplayPlaceholder(host, kHeli); });
     registry.add(kBoat, 3, [](engine::Host& host) { buildGameplayPlaceholder(host, kBoat); });
-    registry.add(kCar, 4, [](engine::Host& host) { buildGameplayPlaceholder(host, kCar); });
+    registry.add(kCar, 4, buildCarScene);
 }
 
 } // namespace scenes

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
@@ -76,9 +77,26 @@ void Physics::fixedStep(Host&, float dt) {
     ++steps_;
 }
 
+void Physics::addAction(btActionInterface& action) {
+    if (std::find(actions_.begin(), actions_.end(), &action) != actions_.end()) return;
+    actions_.push_back(&action);
+    world_->world().addAction(&action);
+}
+
+void Physics::removeAction(btActionInterface& action) {
+    auto it = std::find(actions_.begin(), actions_.end(), &action);
+    if (it == actions_.end()) return;
+    actions_.erase(it);
+    world_->world().removeAction(&action);
+}
+
 void Physics::sceneStarting(Host&) {
     auto fresh = std::make_unique<PhysicsWorld>(filter_, gravity_);
     registry_->moveTo(*fresh);
+    for (btActionInterface* action : actions_) {
+        world_->world().removeAction(action);
+        fresh->world().addAction(action);
+    }
     world_ = std::move(fresh);
     sync_->invalidate();
     ++worlds_;

@@ -16,6 +16,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btActionInterface;
 class btCollisionObject;
 class btSphereShape;
 
@@ -68,6 +69,11 @@ public:
     std::uint64_t worldCount() const { return worlds_; }
     std::size_t contactPairCount() const;
 
+    // Work Bullet runs inside each step after the bodies moved (a wheel set's vehicle). It
+    // follows the service into each scene's fresh world.
+    void addAction(btActionInterface& action);
+    void removeAction(btActionInterface& action);
+
 private:
     // The physics folder's components reach the world and the registry through it.
     friend class PhysicsInternals;
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<btSphereShape> querySphere_;
     std::unique_ptr<btCollisionObject> queryObject_;
+    std::vector<btActionInterface*> actions_;
     std::uint64_t steps_ = 0;
     std::uint64_t worlds_ = 1;
     std::uint64_t changesSeen_ = ~std::uint64_t{0};
