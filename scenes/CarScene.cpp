@@ -75,10 +75,7 @@ void buildCarScene(engine::Host& host) {
     paint.seed = 0x70c4a5u;
     car.setActive(false);
     setUp.player = car;
-    engine::Ref<ChangeTexture> skin(paint);
-    screen.paintButton->onClick().subscribe([skin] {
-        if (ChangeTexture* target = skin.get()) target->ChangeVahicleTexture();
-    });
+    screen.paintButton->onClick().subscribe(paint, [&paint] { paint.ChangeVahicleTexture(); });
 
     // Added after the set-up controller, so it snaps behind the car once the car is placed.
     auto& chase = screen.camera->addComponent<kits::vehicles::ChaseCamera>();

@@ -1,6 +1,7 @@
 #include "scenes/GameplayScreen.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
@@ -57,24 +58,71 @@ Object& popup(Object& canvas, const std::string& name, const std::string& title,
     return shade;
 }
 
+// A five-pointed star, white on clear, for tinting.
+engine::SpritePtr starSprite() {
+    static const engine::SpritePtr sprite = [] {
+        constexpr int size = 64;
+        auto texture = std::make_shared<engine::Texture>(size, size, engine::Rgba8{255, 255, 255, 0});
+        std::array<engine::Vec2, 10> corners;
+        for (int i = 0; i < 10; ++i) {
+            const float angle = 3.14159265f * (0.5f + 0.2f * static_cast<float>(i));
+            const float radius = (i % 2 == 0 ? 0.48f : 0.2f) * size;
+            corners[static_cast<std::size_t>(i)] = {size / 2 + radius * std::cos(angle), size / 2 - radius * std::sin(angle)};
+        }
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Even-odd rule over the star's outline.
+                bool inside = false;
+                const engine::Vec2 p{x + 0.5f, y + 0.5f};
+                for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                    const engine::Vec2 a = corners[i], b = corners[j];
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                }
+                if (inside) texture->setPixel(x, y, {255, 255, 255, 255});
+            }
+        return engine::Sprite::create(texture);
+    }();
+    return sprite;
+}
+
 void starRow(Object& card, const char* name, GamePlayScript::Objects& row) {
     Object& holder = ui::element(card, name, centred({360, 110}, {0, 40}));
     for (int i = 0; i < 3; ++i) {
         const float x = -120.0f + 120.0f * static_cast<float>(i);
-        ui::panel(holder, "Slot" + std::to_string(i + 1), centred({96, 96}, {x, 0}), palette::lockGray);
-        Object& star = ui::panel(holder, "Star" + std::to_string(i + 1), centred({96, 96}, {x, 0}), palette::star);
+        Object& slot = ui::panel(holder, "Slot" + std::to_string(i + 1), centred({104, 104}, {x, 0}), palette::lockGray);
+        slot.getComponent<engine::Image>()->setSprite(starSprite());
+        Object& star = ui::panel(holder, "Star" + std::to_string(i + 1), centred({104, 104}, {x, 0}), palette::star);
+        star.getComponent<engine::Image>()->setSprite(starSprite());
         star.setActive(false);
         row.emplace_back(star);
     }
 }
 
-// Three buttons along the bottom of a card, left to right.
-void buttonRow(Object& card, Ref<GamePlayScript> s, float y,
-               std::initializer_list<std::tuple<const char*, const char*, engine::Color, Operation>> buttons) {
-    const float count = static_cast<float>(buttons.size());
-    float x = -110.0f * (count - 1);
-    for (const auto& [name, caption, color, operation] : buttons) {
-        ui::button(card, name, centred({200, 90}, {x, y}), caption, color, bind(s, operation), 34);
+struct PopupButton {
+    const char* name;
+    const char* caption;
+    engine::Color color;
+    Operation operation;
+};
+
+// A popup of the screen as data: its index in `popups`, its card, an optional star row and its
+// buttons.
+struct PopupSpec {
+    int index;
+    const char* name;
+    const char* title;
+    engine::Vec2 cardSize;
+    engine::Color titleColor;
+    const char* starRowName;
+    GamePlayScript::Objects* stars;
+    std::vector<PopupButton> buttons;
+};
+
+// Buttons along the bottom of a card, left to right.
+void buttonRow(Object& card, Ref<GamePlayScript> s, float y, const std::vector<PopupButton>& buttons) {
+    float x = -110.0f * (static_cast<float>(buttons.size()) - 1);
+    for (const PopupButton& b : buttons) {
+        ui::button(card, b.name, centred({200, 90}, {x, y}), b.caption, b.color, bind(s, b.operation), 34);
         x += 220.0f;
     }
 }
@@ -192,47 +240,33 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
 
     // Popups by index; 4 is unused.
     screen.popups.resize(7);
-    {
-        Object& p = popup(canvas, "PausePopup", "Paused", {760, 400}, palette::ink);
-        buttonRow(p.transform().find("Card")->object(), s, -110,
-                  {{"BtnResume", "Play", palette::grass, &GamePlayScript::BtnResume},
-                   {"BtnPauseReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnPauseMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[0] = p;
-    }
-    {
-        Object& p = popup(canvas, "FailPopup", "Oops! Try again", {760, 400}, palette::berry);
-        buttonRow(p.transform().find("Card")->object(), s, -110,
-                  {{"BtnFailReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnFailMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[1] = p;
-    }
-    {
-        Object& p = popup(canvas, "CompletePopup", "Well done!", {760, 460}, palette::grass);
+    using Buttons = std::vector<PopupButton>;
+    const std::vector<PopupSpec> popups = {
+        {0, "PausePopup", "Paused", {760, 400}, palette::ink, nullptr, nullptr,
+         Buttons{{"BtnResume", "Play", palette::grass, &GamePlayScript::BtnResume},
+                 {"BtnPauseReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnPauseMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {1, "FailPopup", "Oops! Try again", {760, 400}, palette::berry, nullptr, nullptr,
+         Buttons{{"BtnFailReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnFailMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {2, "CompletePopup", "Well done!", {760, 460}, palette::grass, "Stars1", &screen.stars1,
+         Buttons{{"BtnNext", "Next", palette::grass, &GamePlayScript::BtnNextLevel},
+                 {"BtnCompleteReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {3, "AllCompletePopup", "You won every level!", {800, 460}, palette::berry, "Stars2", &screen.stars2,
+         Buttons{{"BtnAllNext", "Levels", palette::grass, &GamePlayScript::BtnNextLevel},
+                 {"BtnAllReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {5, "RatePopup", "Do you like the game?", {720, 360}, palette::ink, nullptr, nullptr,
+         Buttons{{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
+                 {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}}},
+    };
+    for (const PopupSpec& spec : popups) {
+        Object& p = popup(canvas, spec.name, spec.title, spec.cardSize, spec.titleColor);
         Object& card = p.transform().find("Card")->object();
-        starRow(card, "Stars1", screen.stars1);
-        buttonRow(card, s, -150,
-                  {{"BtnNext", "Next", palette::grass, &GamePlayScript::BtnNextLevel},
-                   {"BtnCompleteReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[2] = p;
-    }
-    {
-        Object& p = popup(canvas, "AllCompletePopup", "You won every level!", {800, 460}, palette::berry);
-        Object& card = p.transform().find("Card")->object();
-        starRow(card, "Stars2", screen.stars2);
-        buttonRow(card, s, -150,
-                  {{"BtnAllNext", "Levels", palette::grass, &GamePlayScript::BtnNextLevel},
-                   {"BtnAllReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[3] = p;
-    }
-    {
-        Object& p = popup(canvas, "RatePopup", "Do you like the game?", {720, 360}, palette::ink);
-        buttonRow(p.transform().find("Card")->object(), s, -90,
-                  {{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
-                   {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}});
-        screen.popups[5] = p;
+        if (spec.stars) starRow(card, spec.starRowName, *spec.stars);
+        buttonRow(card, s, -spec.cardSize.y / 2 + 90, spec.buttons);
+        screen.popups[static_cast<std::size_t>(spec.index)] = p;
     }
     {
         Object& p = popup(canvas, "SettingsPopup", "How do you drive?", {860, 420}, palette::ink);

@@ -68,6 +68,10 @@ void Physics::fixedStep(Host&, float dt) {
             a->body->applySettings();
     }
     const int awakeBefore = sync_->beforeStep();
+    // By index: an action that adds others (an object enabled from inside one) does not
+    // invalidate the walk; actions never remove themselves while they run.
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        actions_[i]->updateAction(&world_->world(), dt);
     world_->step(dt);
     sync_->afterStep();
     // With every body asleep and nothing changed, no pair could have started or ended.
@@ -80,23 +84,17 @@ void Physics::fixedStep(Host&, float dt) {
 void Physics::addAction(btActionInterface& action) {
     if (std::find(actions_.begin(), actions_.end(), &action) != actions_.end()) return;
     actions_.push_back(&action);
-    world_->world().addAction(&action);
 }
 
 void Physics::removeAction(btActionInterface& action) {
     auto it = std::find(actions_.begin(), actions_.end(), &action);
     if (it == actions_.end()) return;
     actions_.erase(it);
-    world_->world().removeAction(&action);
 }
 
 void Physics::sceneStarting(Host&) {
     auto fresh = std::make_unique<PhysicsWorld>(filter_, gravity_);
     registry_->moveTo(*fresh);
-    for (btActionInterface* action : actions_) {
-        world_->world().removeAction(action);
-        fresh->world().addAction(action);
-    }
     world_ = std::move(fresh);
     sync_->invalidate();
     ++worlds_;

@@ -69,16 +69,16 @@ public:
     std::uint64_t worldCount() const { return worlds_; }
     std::size_t contactPairCount() const;
 
-    // Work Bullet runs inside each step after the bodies moved (a wheel set's vehicle). It
-    // follows the service into each scene's fresh world.
-    void addAction(btActionInterface& action);
-    void removeAction(btActionInterface& action);
-
 private:
     // The physics folder's components reach the world and the registry through it.
     friend class PhysicsInternals;
     // Brings the world up to date with the game's changes before a query or a sweep.
     void prepareQueries();
+    // Work run before each world step, on the poses the step starts from (a wheel set's
+    // springs and tyres): its impulses are integrated with gravity and contacts in that step, so
+    // a body resting on them reads at rest afterwards.
+    void addAction(btActionInterface& action);
+    void removeAction(btActionInterface& action);
     void refreshPairsOf(const Collider& collider);
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};

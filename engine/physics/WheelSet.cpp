@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -18,7 +19,7 @@
 
 namespace engine {
 
-// The world calls this once per step, after the bodies moved.
+// The physics service calls this before each world step.
 class WheelSetAction final : public btActionInterface {
 public:
     explicit WheelSetAction(WheelSet& wheels) : wheels_(wheels) {}
@@ -40,6 +41,9 @@ public:
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
         RaycastCallback cb(from, to, layers_, false);
         cb.ignored = &self_;
+        // Bullet's default ray-versus-convex test is approximate by centimetres against a large
+        // box (the ground), which shakes a parked car on its springs; GJK is exact enough.
+        cb.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
         world_.rayTest(from, to, cb);
         if (!cb.hasHit() || !cb.hit) return nullptr;
         result.m_hitPointInWorld = cb.m_hitPointWorld;
@@ -66,17 +70,17 @@ WheelSet::WheelSet() = default;
 WheelSet::WheelSet(const WheelTuning& tuning) : tuning_(tuning) {}
 
 WheelSet::~WheelSet() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
 }
 
 void WheelSet::onEnable() {
     physics_ = &host().service<Physics>();
     if (!action_) action_ = std::make_unique<WheelSetAction>(*this);
-    physics_->addAction(*action_);
+    PhysicsInternals::addAction(*physics_, *action_);
 }
 
 void WheelSet::onDisable() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
     vehicle_.reset();
     raycaster_.reset();
     builtFor_ = nullptr;
@@ -95,6 +99,14 @@ int WheelSet::addWheel(const WheelDesc& desc) {
 void WheelSet::setTuning(const WheelTuning& tuning) {
     tuning_ = tuning;
     tuningChanged_ = true;
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
+}
+
+void WheelSet::setGroundLayers(std::uint32_t mask) {
+    groundLayers_ = mask;
+    tuningChanged_ = true;
+    // What it stands on changed: a parked body must look again.
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
 }
 
 void WheelSet::setEngineForce(int wheel, float newtons) {
@@ -142,7 +154,9 @@ void WheelSet::resetWheels() {
 
 void WheelSet::buildVehicle(btRigidBody& chassis) {
     PhysicsActor& actor = *getComponent<Rigidbody>()->actor();
-    raycaster_ = std::make_unique<WheelRaycaster>(PhysicsInternals::world(*physics_).world(), actor, groundLayers_);
+    btDiscreteDynamicsWorld& world = PhysicsInternals::world(*physics_).world();
+    raycaster_ = std::make_unique<WheelRaycaster>(world, actor, groundLayers_);
+    builtWorld_ = &world;
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);
@@ -168,6 +182,7 @@ btRaycastVehicle* WheelSet::vehicleFor(Rigidbody& body) {
     btRigidBody* chassis = actor->rigid();
     if (!chassis || chassis->getInvMass() == 0) return nullptr;
     if (!vehicle_ || builtFor_ != chassis || builtWheels_ != wheels_.size() ||
+        builtWorld_ != &PhysicsInternals::world(*physics_).world() ||
         builtOffset_ != bullet::toVec3(actor->offset.getOrigin()))
         buildVehicle(*chassis);
     if (tuningChanged_) {

@@ -71,7 +71,7 @@ public:
     void setTuning(const WheelTuning& tuning);
     // The layers the wheels stand on (triggers never count).
     std::uint32_t groundLayers() const { return groundLayers_; }
-    void setGroundLayers(std::uint32_t mask) { groundLayers_ = mask; }
+    void setGroundLayers(std::uint32_t mask);
 
     // Controls, held until changed. Engine force in newtons along the wheel's heading
     // (negative drives backwards); brake in newtons against the wheel's rolling; steering in
@@ -103,7 +103,8 @@ public:
     // Steps this wheel set has taken with a dynamic body under it.
     std::uint64_t stepsDriven() const { return steps_; }
 
-    // Physics internals: one step of the wheels, from inside the world's step.
+    // Physics internals: one step of the wheels, just before the world's step. A sleeping body
+    // is left alone (nothing changes under it until something wakes it).
     void step(float dt);
 
 protected:
@@ -123,8 +124,8 @@ private:
     };
     const Wheel& at(int index) const { return wheels_.at(static_cast<std::size_t>(index)); }
     Wheel& at(int index) { return wheels_.at(static_cast<std::size_t>(index)); }
-    // The Bullet vehicle for the body as it is now; rebuilt when the body or its centre of
-    // mass changed. Null while the body is not a dynamic body in the world.
+    // The Bullet vehicle for the body as it is now; rebuilt when the body, its centre of mass or
+    // the world changed. Null while the body is not a dynamic body in the world.
     btRaycastVehicle* vehicleFor(Rigidbody& body);
     void buildVehicle(btRigidBody& chassis);
     void applyAntiRoll(btRigidBody& chassis, float dt);
@@ -137,6 +138,8 @@ private:
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     btRigidBody* builtFor_ = nullptr;
+    // The world the rays look into: a scene load brings a fresh one.
+    const void* builtWorld_ = nullptr;
     Vec3 builtOffset_{0, 0, 0};
     std::size_t builtWheels_ = 0;
     bool tuningChanged_ = false;

@@ -21,6 +21,8 @@ void CarController::awake() {
 }
 
 engine::WheelSet* CarController::wheels() const {
+    // A wheel set added after the controller is found on first use.
+    if (!wheels_) wheels_ = getComponent<engine::WheelSet>();
     return wheels_.get();
 }
 
@@ -103,9 +105,24 @@ void CarController::watchForStranding(float dt) {
     }
     const engine::Vec3 up = rb->rotation() * engine::Vec3{0, 1, 0};
     const bool tipped = up.y < std::cos(glm::radians(tuning.resetTiltDegrees));
-    const bool hungUp = set->groundedCount() == 0 && glm::length(rb->velocity()) < 0.3f;
+    const int grounded = set->groundedCount();
+    // Resting on its belly or a side with wheels in the air: it cannot drive away.
+    // Leaning on its body with a wheel off the ground counts too.
+    const bool leaning = up.y < std::cos(glm::radians(15.0f));
+    const bool hungUp = glm::length(rb->velocity()) < 0.3f &&
+                        (grounded < set->wheelCount() - 1 || (leaning && grounded < set->wheelCount()));
+    if (!tipped && grounded == set->wheelCount()) {
+        lastGoodPosition_ = transform().position();
+        lastGoodRotation_ = transform().rotation();
+        hasLastGood_ = true;
+    }
     stranded_ = (tipped || hungUp) ? stranded_ + dt : 0.0f;
-    if (stranded_ >= tuning.resetDelay) ResetCar();
+    if (stranded_ >= tuning.resetDelay) {
+        // Upside down it is turned over where it lies; hung up on something, lifting it there
+        // would only drop it back, so it goes back to where it last stood on all its wheels.
+        if (!tipped && hasLastGood_) transform().setPosition(lastGoodPosition_);
+        ResetCar();
+    }
 }
 
 void CarController::ResetCar() {

@@ -36,6 +36,8 @@ public:
     // Seconds the car has been off its wheels (upside down, on its side, hung up).
     float strandedTime() const { return stranded_; }
     // Puts the car upright where it is, lifted a little, at rest, facing the way it faced.
+    // Stranded for tuning.resetDelay, it does this by itself (hung up on something, back at
+    // the last spot where it stood on all its wheels).
     void ResetCar();
     int resets() const { return resets_; }
 
@@ -47,10 +49,13 @@ protected:
 private:
     void watchForStranding(float dt);
 
-    engine::Ref<engine::WheelSet> wheels_;
+    mutable engine::Ref<engine::WheelSet> wheels_;
     float steerAngle_ = 0;
     float stranded_ = 0;
     int resets_ = 0;
+    engine::Vec3 lastGoodPosition_{0, 0, 0};
+    engine::Quat lastGoodRotation_{1, 0, 0, 0};
+    bool hasLastGood_ = false;
 };
 
 } // namespace kits::vehicles

@@ -21,14 +21,14 @@ struct CarTuning {
     float coastDeceleration = 1.0f;    // m/s^2 rolling resistance with no gas
     // Below this speed (m/s) "brake" reverses instead.
     float reverseBelowSpeed = 0.5f;
-    float maxSteerAngle = 30.0f;       // degrees at a standstill
-    float highSpeedSteerAngle = 12.0f; // degrees at top speed
+    float maxSteerAngle = 28.0f;       // degrees at a standstill
+    float highSpeedSteerAngle = 10.0f; // degrees at top speed
     float steerSpeed = 160.0f;         // degrees per second toward the lock
     float steerReturnSpeed = 260.0f;   // degrees per second back to straight
     // Upside down, on its side or hung up with no wheel on the ground for this long, the car is
     // put back on its wheels, lifted by resetLift metres.
     float resetDelay = 3.0f;
-    float resetLift = 0.5f;
+    float resetLift = 0.15f;
     // Counts as not on its wheels when its up leans further than this from the world's up.
     float resetTiltDegrees = 65.0f;
 };

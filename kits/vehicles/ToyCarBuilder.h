@@ -42,9 +42,10 @@ struct ToyCarParams {
     // Distance between front and rear axles, and between left and right wheels.
     float wheelBase = 0.48f;
     float track = 0.46f;
-    // Height of the suspension's top above the body's middle, and the spring's rest length.
-    float suspensionTop = -0.02f;
-    float suspensionRest = 0.12f;
+    // Height of the suspension's top above the body's middle (inside the body, well clear of the
+    // ground so a car resting on its belly still feels it), and the spring's rest length.
+    float suspensionTop = 0.06f;
+    float suspensionRest = 0.20f;
     // The centre of mass, in the car's local frame: low, so it does not tip in corners.
     engine::Vec3 centreOfMass{0.0f, -0.11f, 0.0f};
 
