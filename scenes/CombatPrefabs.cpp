@@ -8,10 +8,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Synth.h"
 #include "game/combat/AILook.h"
+#include "game/combat/HelicopterPlayerController.h"
 #include "game/combat/Damage.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/Explosion.h"
@@ -24,6 +25,7 @@
 #include "game/combat/WeaponAlarm.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponLauncher.h"
+#include "scenes/ToyShapes.h"
 
 namespace scenes {
 namespace {
@@ -33,24 +35,34 @@ using engine::Object;
 using engine::Vec3;
 using namespace Heliwing::Weapons;
 
-engine::MaterialPtr paint(const Color& c, bool glow = false) {
-    auto m = std::make_shared<engine::Material>(glow ? "Unlit" : "Standard", "Toy");
+// Shared per colour, like the toy paints: every bullet copy would otherwise bring its own.
+engine::MaterialPtr glowPaint(const Color& c) {
+    static std::vector<std::pair<Color, engine::MaterialPtr>> made;
+    for (const auto& [colour, material] : made)
+        if (colour == c) return material;
+    auto m = std::make_shared<engine::Material>("Unlit", "ToyGlow");
     m->setColor(c);
-    if (glow) {
-        m->enableKeyword("_EMISSION");
-        m->setColor("_EmissionColor", c);
-    }
+    m->enableKeyword("_EMISSION");
+    m->setColor("_EmissionColor", c);
+    made.emplace_back(c, m);
     return m;
 }
 
 Object& part(Object& parent, const char* name, engine::MeshPtr mesh, const Color& c, const Vec3& at,
              const Vec3& angles = {0, 0, 0}, bool glow = false) {
-    Object& o = parent.host().createObject(name, &parent.transform());
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(angles);
-    o.addComponent<engine::MeshFilter>(std::move(mesh));
-    o.addComponent<engine::MeshRenderer>(paint(c, glow));
-    return o;
+    return toy::shape(parent.host(), &parent.transform(), name, std::move(mesh), glow ? glowPaint(c) : toy::paint(c), at,
+                      angles);
+}
+
+engine::ParticleSystemDesc puff(const Color& c, float size, float speed, float lifetime, float rate, float angle) {
+    engine::ParticleSystemDesc d;
+    d.startColor = c;
+    d.startSize = size;
+    d.startSpeed = speed;
+    d.startLifetime = lifetime;
+    d.emissionRate = rate;
+    d.shapeAngle = angle;
+    return d;
 }
 
 Object& point(Object& parent, const char* name, const Vec3& at) {
@@ -67,11 +79,11 @@ engine::RigidbodyDesc freeFlyer(float mass) {
     return d;
 }
 
-const Color toyRed{0.95f, 0.2f, 0.15f, 1};
-const Color toyYellow{1, 0.85f, 0.1f, 1};
-const Color toyBlue{0.2f, 0.55f, 1, 1};
-const Color toyGreen{0.3f, 0.8f, 0.3f, 1};
-const Color toyGrey{0.55f, 0.58f, 0.62f, 1};
+constexpr Color toyRed = toy::colours::red;
+constexpr Color toyYellow = toy::colours::yellow;
+constexpr Color toyBlue = toy::colours::blue;
+constexpr Color toyGreen = toy::colours::green;
+constexpr Color toyGrey = toy::colours::grey;
 
 } // namespace
 
@@ -86,15 +98,9 @@ engine::Prefab HelicopterFlightModelTemplate() {
 
 engine::Prefab ExplosionTemplate() {
     return {"Explosion", [](Object& root) {
-                engine::ParticleSystemDesc fire;
-                fire.startColor = {1, 0.55f, 0.1f, 1};
-                fire.startSize = 1.2f;
-                fire.startSpeed = 6;
-                fire.startLifetime = 0.8f;
-                fire.emissionRate = 120;
+                engine::ParticleSystemDesc fire = puff({1, 0.55f, 0.1f, 1}, 1.2f, 6, 0.8f, 120, 80);
                 fire.duration = 0.3f;
                 fire.looping = false;
-                fire.shapeAngle = 80;
                 root.addComponent<engine::ParticleSystem>(fire);
                 root.addComponent<engine::Light>(engine::LightDesc{.color = {1, 0.6f, 0.2f, 1}, .intensity = 4, .range = 12});
                 root.addComponent<FlashLight>().LightMult = 6;
@@ -202,6 +208,48 @@ void BuildHelicopterBody(Object& root, const HelicopterBodyDesc& desc) {
         Object& outer = point(rocketObject, side < 0 ? "LeftPod" : "RightPod", {side, 0, 0.6f});
         rockets.MissileOuter.emplace_back(outer);
     }
+}
+
+engine::Prefab PlayerHelicopterTemplate(const HelicopterBodyDesc& desc) {
+    return {"PlayerHelicopter", [desc](Object& root) {
+                BuildHelicopterBody(root, desc);
+                using namespace Heliwing::Controllers;
+                auto& controller = root.addComponent<HelicopterPlayerController>();
+                controller.PhysicsModelTemplate = HelicopterFlightModelTemplate();
+                controller.WeaponController = root.getComponent<WeaponController>();
+
+                auto spin = [&](const char* name, RotorController::Axis axis) -> RotorController* {
+                    engine::Transform* part = root.transform().find(name);
+                    if (!part) return nullptr;
+                    auto& rotor = part->object().addComponent<RotorController>();
+                    rotor.RotateAxis = axis;
+                    return &rotor;
+                };
+                controller.MainRotorController = spin("MainRotor", RotorController::Axis::Y);
+                controller.SubRotorController = spin("TailRotor", RotorController::Axis::X);
+
+                auto& exhaust = root.addComponent<ExhaustController>();
+                for (float side : {-0.35f, 0.35f}) {
+                    Object& pipe = point(root, side < 0 ? "ExhaustLeft" : "ExhaustRight", {side, 0.3f, -0.8f});
+                    pipe.transform().setLocalEulerAngles({0, 180, 0});
+                    exhaust.Exhaust.emplace_back(&pipe.addComponent<engine::ParticleSystem>(
+                        puff({0.75f, 0.75f, 0.8f, 0.6f}, 0.3f, 2, 0.6f, 20, 25)));
+                }
+                controller.ExhaustController = &exhaust;
+
+                auto& source = root.addComponent<engine::AudioSource>(
+                    engine::AudioSourceDesc{.clip = engine::Synth::engineLoop(), .volume = 0.5f, .loop = true});
+                auto& sound = root.addComponent<HelicopterSoundController>();
+                sound.HelicopterSound = &source;
+                controller.HelicopterSound = &sound;
+
+                // The dust cloud sits in the world (it is moved to the ground point), not under the body.
+                Object& cloud = point(root, "Dust", {0, -2, 0});
+                auto& dust = root.addComponent<DustAirController>();
+                dust.DustParticleSystem =
+                    &cloud.addComponent<engine::ParticleSystem>(puff({0.85f, 0.75f, 0.55f, 1}, 1.5f, 3, 1, 30, 85));
+                controller.DustAirController = &dust;
+            }};
 }
 
 engine::Prefab TurretTemplate(const TurretDesc& desc) {

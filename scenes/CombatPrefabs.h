@@ -39,6 +39,10 @@ struct HelicopterBodyDesc {
 // launcher ("Rockets"). The controller (and its flight-model template) is added by the caller.
 void BuildHelicopterBody(engine::Object& root, const HelicopterBodyDesc& desc = {});
 
+// The player's helicopter ("PlayerHelicopter"): the combat body with its controller, the flight
+// model template, spinning rotors, exhaust, the rotor sound and the ground dust.
+engine::Prefab PlayerHelicopterTemplate(const HelicopterBodyDesc& desc = {});
+
 struct TurretDesc {
     std::vector<std::string> targetTags{"Player"};
     float distance = 80;

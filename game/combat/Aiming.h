@@ -12,11 +12,14 @@
 namespace Heliwing {
 
 // 1 straight ahead, -1 behind; a point at the object's own position reads 1 (nothing to turn to).
-inline float cosineTo(const engine::Transform& from, const engine::Vec3& point) {
-    const engine::Vec3 d = point - from.position();
+inline float cosineTo(const engine::Vec3& from, const engine::Vec3& forward, const engine::Vec3& point) {
+    const engine::Vec3 d = point - from;
     const float len = glm::length(d);
     if (len <= 1e-6f) return 1.0f;
-    return glm::dot(from.forward(), d / len);
+    return glm::dot(forward, d / len);
+}
+inline float cosineTo(const engine::Transform& from, const engine::Vec3& point) {
+    return cosineTo(from.position(), from.forward(), point);
 }
 
 // The rotation that looks from `from` at `to`; the current one when they coincide.

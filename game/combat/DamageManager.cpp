@@ -38,9 +38,10 @@ void DamageManager::Dead() {
         host().instantiate(Effect, transform().position(), transform().rotation());
         Effect = {};
     }
+    // Told before the removal is asked for: outside a frame the host removes at once.
+    object().sendMessage("OnDead");
     // Gone at the end of the frame; until then later hits in this frame still land.
     host().destroy(object());
-    object().sendMessage("OnDead");
 }
 
 } // namespace Heliwing::Weapons

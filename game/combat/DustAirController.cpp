@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 
 namespace Heliwing::Controllers {
 
@@ -15,22 +14,19 @@ void DustAirController::SetIntensity(float value) {
 void DustAirController::SetSensitive(float value) { _sensitive = std::clamp(value, 0.0f, 1.0f); }
 
 void DustAirController::start() {
-    if (::engine::ParticleSystem* dust = DustParticleSystem.get()) {
-        const ::engine::Color& c = dust->startColor();
-        color = {c.r, c.g, c.b, _intensity};
-    }
+    if (engine::ParticleSystem* dust = DustParticleSystem.get()) color = dust->startColor().withAlpha(_intensity);
 }
 
-void DustAirController::VisualizeDustGround(float distance, const ::engine::Vec3& point) {
-    ::engine::ParticleSystem* dust = DustParticleSystem.get();
+void DustAirController::VisualizeDustGround(float distance, const engine::Vec3& point) {
+    engine::ParticleSystem* dust = DustParticleSystem.get();
     if (!dust) return;
-    const bool show = MaxDustDistance > distance;
-    dust->object().setActive(show);
-    if (!show) return;
+    const bool shown = MaxDustDistance > distance;
+    dust->object().setActive(shown);
+    if (!shown) return;
     dust->transform().setPosition(point);
-    const float t = std::clamp(distance / MaxDustDistance, 0.0f, 1.0f);
-    const float alpha = ::engine::math::lerp(color.a * engine, color.a * _sensitive, t);
-    dust->setStartColor({color.r, color.g, color.b, alpha});
+    const float t = engine::math::clamp01(MaxDustDistance != 0 ? distance / MaxDustDistance : 1.0f);
+    const float alpha = engine::math::lerp(color.a * engine, color.a * _sensitive, t);
+    dust->setStartColor(color.withAlpha(alpha));
 }
 
 } // namespace Heliwing::Controllers

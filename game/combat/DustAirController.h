@@ -1,5 +1,5 @@
-// The dust the rotor wash kicks up on the ground below a low-flying helicopter: shown below
-// MaxDustDistance, strongest at the ground and fading toward that distance.
+// The dust cloud the rotor wash raises on the ground below a low-flying helicopter: shown only
+// below MaxDustDistance, thicker the nearer the ground and the stronger the engine.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -10,23 +10,22 @@
 
 namespace Heliwing::Controllers {
 
-class DustAirController : public ::engine::Behaviour {
+class DustAirController : public engine::Behaviour {
 public:
-    ::engine::Ref<::engine::ParticleSystem> DustParticleSystem;
+    engine::Ref<engine::ParticleSystem> DustParticleSystem;
     float MaxDustDistance = 10;
     float _intensity = 1;
     float _sensitive = 0.2f;
-    ::engine::Color color{1, 1, 1, 1};
+    engine::Color color{};
     float engine = 0;
 
     float Intensity() const { return _intensity; }
-    // Kept within 0 … 1; also the base colour's alpha.
+    // Clamped to 0 … 1; the cloud's base alpha follows.
     void SetIntensity(float value);
     float Sensitive() const { return _sensitive; }
     void SetSensitive(float value);
-
     void ProgressEngineValue(float engineValue) { engine = engineValue; }
-    void VisualizeDustGround(float distance, const ::engine::Vec3& point);
+    void VisualizeDustGround(float distance, const engine::Vec3& point);
 
 protected:
     void start() override;

@@ -6,15 +6,14 @@ namespace Heliwing::Controllers {
 
 void ExhaustController::VisualizeExhaustAir(float engineValue) {
     if (Exhaust.empty()) return;
-    auto setAll = [this](bool active) {
+    auto setAll = [this](bool on) {
         for (auto& system : Exhaust)
-            if (engine::ParticleSystem* s = system.get()) s->object().setActive(active);
+            if (engine::ParticleSystem* s = system.get()) s->object().setActive(on);
     };
     if (engineValue == 0) {
         setAll(false);
         return;
     }
-    // Only the first system is looked at: once it runs, all of them were switched on together.
     engine::ParticleSystem* first = Exhaust.front().get();
     if (first && !first->object().activeSelf()) setAll(true);
 }

@@ -1,4 +1,4 @@
-// Runs the helicopter's exhaust particle systems while its engine runs.
+// Runs the exhaust particle systems while the engine runs and switches them off when it stops.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,7 @@ class ExhaustController : public engine::Behaviour {
 public:
     std::vector<engine::Ref<engine::ParticleSystem>> Exhaust;
 
+    // engineValue: engine force as a fraction of its maximum.
     void VisualizeExhaustAir(float engineValue);
 };
 

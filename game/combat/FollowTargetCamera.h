@@ -1,10 +1,8 @@
-// The follow camera of the helicopter scene: every physics step its object eases toward the
-// player helicopter's position and turns toward the helicopter's heading, level with the ground
-// (the helicopter's pitch and roll never tilt it). The view itself hangs off this object.
+// The follow camera: eases toward the player helicopter's position and turns to its heading,
+// ignoring the helicopter's pitch and roll.
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/combat/IPlayerGhost.h"
 

@@ -7,27 +7,9 @@
 namespace Heliwing::InputModel {
 namespace {
 
-engine::AxisBinding keys(std::string name, engine::Key positive, engine::Key negative, engine::Key altPositive,
-                         engine::Key altNegative) {
-    engine::AxisBinding b;
-    b.name = std::move(name);
-    b.positive = positive;
-    b.negative = negative;
-    b.altPositive = altPositive;
-    b.altNegative = altNegative;
-    b.snap = true;
-    return b;
-}
-
 engine::AxisBinding pad(std::string name, int axis, bool invert) {
-    engine::AxisBinding b;
-    b.name = std::move(name);
-    b.source = engine::AxisSource::GamepadAxis;
-    b.gamepadAxis = axis;
-    b.sensitivity = 1;
-    b.deadZone = 0.19f;
-    b.invert = invert;
-    return b;
+    return {.name = std::move(name), .source = engine::AxisSource::GamepadAxis, .sensitivity = 1, .gamepadAxis = axis,
+            .deadZone = 0.19f, .invert = invert};
 }
 
 } // namespace
@@ -41,11 +23,14 @@ void HelicopterAxes::Configure(engine::AxisTable& axes) {
     };
     // Right stick: up climbs, right turns right (the game-pad reports y down and x right).
     const engine::AxisBinding shiftPad = pad("Shift", 4, true);
-    add(keys("Shift", Key::Space, Key::C, Key::PageUp, Key::PageDown), &shiftPad);
+    add({.name = "Shift", .positive = Key::Space, .negative = Key::C, .altPositive = Key::PageUp, .altNegative = Key::PageDown, .snap = true},
+        &shiftPad);
     const engine::AxisBinding turnPad = pad("TurnForce", 3, true);
-    add(keys("TurnForce", Key::Q, Key::E, Key::Keypad7, Key::Keypad9), &turnPad);
-    add(keys("Energy", Key::Equals, Key::Minus, Key::JoystickButton5, Key::JoystickButton4));
-    add(keys("Slow", Key::LeftShift, Key::None, Key::JoystickButton2, Key::None));
+    add({.name = "TurnForce", .positive = Key::Q, .negative = Key::E, .altPositive = Key::Keypad7, .altNegative = Key::Keypad9, .snap = true},
+        &turnPad);
+    add({.name = "Energy", .positive = Key::Equals, .negative = Key::Minus, .altPositive = Key::JoystickButton5,
+         .altNegative = Key::JoystickButton4, .snap = true});
+    add({.name = "Slow", .positive = Key::LeftShift, .altPositive = Key::JoystickButton2, .snap = true});
 }
 
 } // namespace Heliwing::InputModel

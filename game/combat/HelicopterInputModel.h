@@ -17,15 +17,12 @@ public:
     float MinSensitive = 0.2f;
 
     ActionList ProcessingInput() override;
+    // Both read the input of the step under way (call them from ProcessingInput's step only).
     void MobileBehavior(ActionList& pressedKeys);
     void KeyboardBehavior(ActionList& pressedKeys);
 
-protected:
-    // After the frame's physics steps: keeps what a frame without a step saw for the next one.
-    void update() override;
-
 private:
-    StepInput input_;
+    StepInput step() const;
 };
 
 } // namespace Heliwing::InputModel

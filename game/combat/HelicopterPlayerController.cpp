@@ -3,20 +3,15 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/core/Transform.h"
 #include "game/combat/HelicopterPhysicsModel.h"
 #include "game/combat/UIGameController.h"
-#include "game/combat/WeaponController.h"
 
 namespace Heliwing::Controllers {
-
 namespace {
 
-void write(engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->setText(value);
+void readout(const engine::Ref<engine::Text>& text, const std::string& before, float value, const std::string& after) {
+    if (auto* t = text.get()) t->setText(before + std::to_string(static_cast<int>(value)) + after);
 }
-
-std::string whole(float value) { return std::to_string(static_cast<int>(value)); }
 
 } // namespace
 
@@ -38,22 +33,22 @@ void HelicopterPlayerController::Processing() {
 void HelicopterPlayerController::Feed() {
     auto* model = dynamic_cast<Heliwing::PhysicsModel::HelicopterPhysicsModel*>(PhysicsModel.get());
     if (!model) return;
-    const float force = model->EngineForce();
-    const float engineValue = model->EngineValue();
+    const float force = model->engineForce;
+    const float value = model->EngineValue();
     if (auto* rotor = MainRotorController.get()) rotor->SetRotarSpeed(force * 40);
     if (auto* rotor = SubRotorController.get()) rotor->SetRotarSpeed(force * 20);
-    if (auto* exhaust = ExhaustController.get()) exhaust->VisualizeExhaustAir(engineValue);
-    if (auto* sound = HelicopterSound.get()) sound->ProgressAudio(engineValue);
+    if (auto* exhaust = ExhaustController.get()) exhaust->VisualizeExhaustAir(value);
+    if (auto* sound = HelicopterSound.get()) sound->ProgressAudio(value);
     if (auto* dust = DustAirController.get()) {
-        dust->engine = engineValue;
-        dust->VisualizeDustGround(model->DistanceToGround(), model->PointToGround());
+        dust->engine = value;
+        dust->VisualizeDustGround(model->distanceToGround, model->pointToGround);
     }
-    UIGameController* hud = UIGameController::runtime.get();
-    if (!hud) return;
-    write(hud->HeigthUpView, "To Ground [ " + whole(model->DistanceToGround()) + " ] m");
-    write(hud->EngineForceView, "Engine [ " + whole(force) + " ] ");
-    write(hud->UpDragView, "Up Force [ " + whole(model->CurrentHeightForce()) + " ] f");
-    write(hud->HeigthView, "Heigth  [ " + whole(transform().position().y) + " ] m");
+    if (UIGameController* hud = UIGameController::runtime.get()) {
+        readout(hud->HeigthUpView, "To Ground [ ", model->distanceToGround, " ] m");
+        readout(hud->EngineForceView, "Engine [ ", force, " ] ");
+        readout(hud->UpDragView, "Up Force [ ", model->currentHeightForce, " ] f");
+        readout(hud->HeigthView, "Heigth  [ ", transform().position().y, " ] m");
+    }
 }
 
 } // namespace Heliwing::Controllers

@@ -1,7 +1,6 @@
-// The player helicopter's controller: the base controller's input and flight-model wiring, the
-// flight model initialised on the helicopter itself, each step's actions also given to the
-// weapons, and, after every physics step of the model, the effects and the HUD's flight
-// readouts fed from the model's state.
+// The player helicopter's controller: gives each step's actions to the flight model, then the
+// weapons, runs the flight model every physics step and feeds the rotors, exhaust, rotor sound,
+// dust and the HUD's flight readouts from its state.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -10,17 +9,14 @@
 #include "game/combat/HelicopterSoundController.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/RotorController.h"
-
-namespace Heliwing::Weapons {
-class WeaponController;
-}
+#include "game/combat/WeaponController.h"
 
 namespace Heliwing::Controllers {
 
 class HelicopterPlayerController : public PlayerController {
 public:
-    engine::Ref<Controllers::DustAirController> DustAirController;
-    engine::Ref<Controllers::ExhaustController> ExhaustController;
+    engine::Ref<Heliwing::Controllers::DustAirController> DustAirController;
+    engine::Ref<Heliwing::Controllers::ExhaustController> ExhaustController;
     engine::Ref<HelicopterSoundController> HelicopterSound;
     engine::Ref<RotorController> MainRotorController;
     engine::Ref<RotorController> SubRotorController;

@@ -5,7 +5,7 @@
 namespace Heliwing::Controllers {
 
 void HelicopterSoundController::ProgressAudio(float engineValue) {
-    if (engine::AudioSource* sound = HelicopterSound.get()) sound->setPitch(std::clamp(engineValue, 0.0f, MaxPitch));
+    if (auto* sound = HelicopterSound.get()) sound->setPitch(std::clamp(engineValue, 0.0f, MaxPitch));
 }
 
 } // namespace Heliwing::Controllers

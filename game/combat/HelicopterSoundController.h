@@ -1,4 +1,4 @@
-// The looping rotor sound, its pitch following the engine.
+// The rotor sound's pitch follows the engine: silent at 0, normal at full engine.
 #pragma once
 
 #include "engine/audio/AudioSource.h"

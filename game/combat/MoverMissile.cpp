@@ -53,11 +53,13 @@ void MoverMissile::SetTargetForSeek() {
     if (timeToRock <= DurationLock) ++timeToRock;
     if (locked || GetTarget()) return;
     float best = 2147483648.0f;
+    const engine::Vec3 here = transform().position();
+    const engine::Vec3 ahead = transform().forward();
     for (const std::string& tag : TargetTag) {
         for (engine::Object* candidate : liveTagged(host(), tag)) {
             const engine::Vec3 p = candidate->transform().position();
-            const float c = cosineTo(transform(), p);
-            const float d = glm::distance(transform().position(), p);
+            const float c = cosineTo(here, ahead, p);
+            const float d = glm::distance(here, p);
             if (c >= TargetLockDirection && d < static_cast<float>(DistanceLock)) {
                 if (d < best) {
                     SetTarget(candidate);

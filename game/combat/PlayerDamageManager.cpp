@@ -2,13 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
-#include "game/combat/DestroyHelicopter.h"
-
-#if __has_include("game/gameplay/GamePlayScript.h")
 #include "engine/ui/Canvas.h"
+#include "game/combat/DestroyHelicopter.h"
 #include "game/gameplay/GamePlayScript.h"
-#define HELIWING_HAS_GAMEPLAY_SCREEN 1
-#endif
 
 namespace Heliwing::Weapons {
 
@@ -21,14 +17,12 @@ void PlayerDamageManager::onTriggerEnter(engine::Collider& other) {
 }
 
 void PlayerDamageManager::EndLevelOnGround() {
-#ifdef HELIWING_HAS_GAMEPLAY_SCREEN
     GamePlayScript* screen = GamePlayScript::Static.get();
     if (!screen) return;
     screen->ColorChangeToZero();
     if (engine::Object* canvasObject = screen->canvas.get())
         if (auto* canvas = canvasObject->getComponent<engine::Canvas>()) canvas->setEnabled(false);
     screen->GameOver();
-#endif
 }
 
 } // namespace Heliwing::Weapons

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 
 namespace Heliwing::Controllers {
 

@@ -1,5 +1,5 @@
-// Spins one rotor of the helicopter about a local axis at the speed the helicopter controller
-// feeds it (degrees per second), keeping the other two rotation angles as they were built.
+// Spins a rotor about one of its local axes at the speed the helicopter feeds it (degrees per
+// second, 0 … 3000); it keeps its last speed between feeds.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -18,7 +18,6 @@ public:
     engine::Vec3 OriginalRotate{0, 0, 0};
 
     float RotarSpeed() const { return _rotarSpeed; }
-    // Kept within 0 … 3000.
     void SetRotarSpeed(float value);
 
 protected:

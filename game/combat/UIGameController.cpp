@@ -2,32 +2,20 @@
 
 #include <string>
 
-#include "engine/core/Host.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "game/combat/PlayerController.h"
-#include "game/combat/PlayerDamageManager.h"
-#include "game/combat/WeaponAlarm.h"
-#include "game/combat/WeaponController.h"
 #include "game/combat/WeaponLauncher.h"
 
 namespace Heliwing::Controllers {
-
 namespace {
 
-void show(engine::Ref<engine::Object>& object, bool visible) {
-    if (engine::Object* o = object.get()) o->setActive(visible);
+void show(const engine::Ref<engine::Object>& o, bool on) {
+    if (engine::Object* object = o.get()) object->setActive(on);
 }
 
-void write(engine::Ref<engine::Text>& text, std::string value) {
-    if (engine::Text* t = text.get()) t->setText(std::move(value));
-}
-
-void fill(engine::Ref<engine::Image>& image, float amount) {
-    if (engine::Image* i = image.get()) i->setFillAmount(amount);
-}
-
-// Which entry of WeaponIcons shows each weapon kind; -1 keeps the icon.
-int iconIndex(Heliwing::Weapons::WeaponType type) {
+// The icon entry of each weapon kind; -1 leaves the icon as it is.
+int iconEntry(Heliwing::Weapons::WeaponType type) {
     using Heliwing::Weapons::WeaponType;
     switch (type) {
     case WeaponType::Standard: return 5;
@@ -42,13 +30,15 @@ int iconIndex(Heliwing::Weapons::WeaponType type) {
 
 } // namespace
 
+engine::Ref<UIGameController> UIGameController::runtime;
+
 void UIGameController::SetPlayer(PlayerController* player) {
     show(PlayerUI, true);
     if (!player) return;
-    engine::Object& helicopter = player->object();
-    WeaponController = helicopter.getComponentInChildren<Heliwing::Weapons::WeaponController>();
-    WeaponAlarm = helicopter.getComponentInChildren<Heliwing::Weapons::Alarm::WeaponAlarm>();
-    PlayerDamageManager = helicopter.getComponentInChildren<Heliwing::Weapons::PlayerDamageManager>();
+    engine::Object& heli = player->object();
+    WeaponController = heli.getComponentInChildren<Heliwing::Weapons::WeaponController>();
+    WeaponAlarm = heli.getComponentInChildren<Heliwing::Weapons::Alarm::WeaponAlarm>();
+    PlayerDamageManager = heli.getComponentInChildren<Heliwing::Weapons::PlayerDamageManager>();
 
     if (auto* weapons = WeaponController.get())
         weaponToken_ = weapons->OnChangeCurrentWeapon.subscribe(*this, [this] { OnChangeCurrentWeapon(); });
@@ -57,56 +47,57 @@ void UIGameController::SetPlayer(PlayerController* player) {
 
     if (auto* hp = PlayerDamageManager.get()) {
         hpToken_ = hp->OnHPChanged.subscribe(*this, [this](float percent) { PlayerHPChanged(percent); });
-        write(HpValueText, std::to_string(hp->HP));
-        fill(HpIcon, 1);
+        if (auto* text = HpValueText.get()) text->setText(std::to_string(hp->HP));
+        if (auto* icon = HpIcon.get()) icon->setFillAmount(1);
     } else {
         engine::Log::warning("UIGameController:  PlayerDamageManager not found");
     }
 
-    auto* alarm = WeaponAlarm.get();
-    if (!alarm) {
+    auto* relay = WeaponAlarm.get();
+    if (!relay) {
         engine::Log::warning("UIGameController: WeaponAlarm not found");
         return;
     }
-    radarToken_ = alarm->OnRadarAlarm.subscribe(*this, [this](bool on) { SetRadarAlarm(on); });
-    rocketToken_ = alarm->OnRocketAlarm.subscribe(*this, [this](bool on) { SetRocketAlarm(on); });
+    radarToken_ = relay->OnRadarAlarm.subscribe(*this, [this](bool on) { SetRadarAlarm(on); });
+    rocketToken_ = relay->OnRocketAlarm.subscribe(*this, [this](bool on) { SetRocketAlarm(on); });
     show(RocketAlarm, false);
     show(EnemyRadarAlarm, false);
 }
 
-void UIGameController::DeletePlayer(PlayerController*) {
+void UIGameController::DeletePlayer(PlayerController* /*player*/) {
     show(PlayerUI, false);
     show(RocketAlarm, false);
     show(EnemyRadarAlarm, false);
     if (auto* hp = PlayerDamageManager.get()) hp->OnHPChanged.unsubscribe(hpToken_);
     if (auto* weapons = WeaponController.get()) weapons->OnChangeCurrentWeapon.unsubscribe(weaponToken_);
-    if (auto* alarm = WeaponAlarm.get()) {
-        alarm->OnRadarAlarm.unsubscribe(radarToken_);
-        alarm->OnRocketAlarm.unsubscribe(rocketToken_);
+    if (auto* relay = WeaponAlarm.get()) {
+        relay->OnRadarAlarm.unsubscribe(radarToken_);
+        relay->OnRocketAlarm.unsubscribe(rocketToken_);
     }
-    hpToken_ = weaponToken_ = radarToken_ = rocketToken_ = 0;
 }
 
 void UIGameController::PlayerHPChanged(float percent) {
     auto* hp = PlayerDamageManager.get();
     if (!hp) return;
-    write(HpValueText, std::to_string(hp->HP));
-    fill(HpIcon, percent);
+    if (auto* text = HpValueText.get()) text->setText(std::to_string(hp->HP));
+    if (auto* icon = HpIcon.get()) icon->setFillAmount(percent);
 }
 
 void UIGameController::SetRadarAlarm(bool isActivate) { show(EnemyRadarAlarm, isActivate); }
-
 void UIGameController::SetRocketAlarm(bool isActivate) { show(RocketAlarm, isActivate); }
 
 void UIGameController::OnChangeCurrentWeapon() {
     auto* weapons = WeaponController.get();
-    if (!weapons) return;
-    Heliwing::Weapons::WeaponLauncher* w = weapons->GetCurrentWeapon();
+    Heliwing::Weapons::WeaponLauncher* w = weapons ? weapons->GetCurrentWeapon() : nullptr;
     if (!w) return;
-    const int index = iconIndex(w->WeaponType);
-    if (engine::Image* icon = WeaponIcon.get(); icon && index >= 0 && index < static_cast<int>(WeaponIcons.size()))
-        icon->setSprite(WeaponIcons[static_cast<std::size_t>(index)]);
-    write(BulletCount, std::to_string(w->Ammo) + "/" + std::to_string(w->AmmoMax));
+    const int entry = iconEntry(w->WeaponType);
+    if (entry >= 0) {
+        if (entry >= static_cast<int>(WeaponIcons.size()))
+            engine::Log::error("UIGameController: WeaponIcons has no entry " + std::to_string(entry));
+        else if (auto* icon = WeaponIcon.get())
+            icon->setSprite(WeaponIcons[static_cast<std::size_t>(entry)]);
+    }
+    if (auto* text = BulletCount.get()) text->setText(std::to_string(w->Ammo) + "/" + std::to_string(w->AmmoMax));
 }
 
 void UIGameController::SwitchUpWeapon() {
@@ -115,8 +106,9 @@ void UIGameController::SwitchUpWeapon() {
 
 void UIGameController::update() {
     auto* weapons = WeaponController.get();
-    if (!weapons) return;
-    if (Heliwing::Weapons::WeaponLauncher* w = weapons->GetCurrentWeapon()) fill(ReloadProcess, 1 - w->ReloadingProcess);
+    Heliwing::Weapons::WeaponLauncher* current = weapons ? weapons->GetCurrentWeapon() : nullptr;
+    if (!current) return;
+    if (auto* gauge = ReloadProcess.get()) gauge->setFillAmount(1 - current->ReloadingProcess);
 }
 
 } // namespace Heliwing::Controllers

@@ -1,33 +1,26 @@
-// The helicopter scene's heads-up display: hit points as a number and a gauge, the current
-// weapon's icon and ammunition, the reload gauge, the radar and rocket alarms, and the four
-// flight readouts the helicopter controller writes. The spawn hub hands it each new helicopter
-// and takes it back when the helicopter is destroyed.
+// The helicopter HUD: follows the current player helicopter's hit points, weapon, ammunition,
+// reload and pursuit alarms through their notifications, owns the four flight readouts the
+// helicopter fills every physics step, and switches weapons from its button.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/IPlayerGhost.h"
-
-namespace Heliwing::Weapons {
-class WeaponController;
-class PlayerDamageManager;
-namespace Alarm {
-class WeaponAlarm;
-}
-} // namespace Heliwing::Weapons
+#include "game/combat/PlayerDamageManager.h"
+#include "game/combat/WeaponAlarm.h"
+#include "game/combat/WeaponController.h"
 
 namespace Heliwing::Controllers {
 
 class UIGameController : public engine::Behaviour, public IPlayerGhost {
 public:
-    static inline engine::Ref<UIGameController> runtime;
+    static engine::Ref<UIGameController> runtime;
 
     engine::Ref<engine::Object> PlayerUI;
     engine::Ref<engine::Text> UpDragView;
@@ -38,7 +31,7 @@ public:
     engine::Ref<engine::Image> WeaponIcon;
     engine::Ref<engine::Text> BulletCount;
     engine::Ref<engine::Image> ReloadProcess;
-    // Indexed by weapon kind (see OnChangeCurrentWeapon); at least six entries.
+    // At least six: the weapon kinds index into it.
     std::vector<engine::SpritePtr> WeaponIcons;
     engine::Ref<Heliwing::Weapons::Alarm::WeaponAlarm> WeaponAlarm;
     engine::Ref<engine::Object> EnemyRadarAlarm;
@@ -48,27 +41,26 @@ public:
     engine::Ref<engine::Image> HpIcon;
 
     void SetPlayer(PlayerController* player) override;
+    // The argument is not used.
     void DeletePlayer(PlayerController* player) override;
     void PlayerHPChanged(float percent);
     void SetRadarAlarm(bool isActivate);
     void SetRocketAlarm(bool isActivate);
     void OnChangeCurrentWeapon();
+    // For the weapon button.
     void SwitchUpWeapon();
-    // The info panel and the restart belong to the gameplay screen; these stay for old bindings.
-    void ShowInfoPanel(bool) {}
+    // Kept for the scene's buttons; they do nothing (restarting is the gameplay screen's).
+    void ShowInfoPanel(bool /*isShow*/) {}
     void ShowInfo() {}
     void HideInfo() {}
     void RestartGame() {}
 
 protected:
-    void awake() override { runtime = *this; }
+    void awake() override { runtime = this; }
     void update() override;
 
 private:
-    engine::EventToken hpToken_ = 0;
-    engine::EventToken weaponToken_ = 0;
-    engine::EventToken radarToken_ = 0;
-    engine::EventToken rocketToken_ = 0;
+    engine::EventToken hpToken_ = 0, weaponToken_ = 0, radarToken_ = 0, rocketToken_ = 0;
 };
 
 } // namespace Heliwing::Controllers

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Host.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -200,8 +201,13 @@ void WeaponLauncher::LaunchProjectile(const engine::Vec3& position, const engine
 
 void WeaponLauncher::EjectShell() {
     engine::Transform* point = &transform();
-    if (!ShellOuter.empty() && currentOuter < static_cast<int>(ShellOuter.size()))
+    if (!ShellOuter.empty()) {
+        if (currentOuter >= static_cast<int>(ShellOuter.size())) {
+            engine::Log::error("WeaponLauncher: ShellOuter has fewer entries than MissileOuter; no shell ejected");
+            return;
+        }
         if (engine::Object* outer = ShellOuter[static_cast<std::size_t>(currentOuter)].get()) point = &outer->transform();
+    }
     engine::Object& shell = host().instantiate(Shell, point->position(), CombatRandom::of(host()).rotation());
     host().destroy(shell, ShellLifeTime);
     if (auto* body = shell.getComponent<engine::Rigidbody>())

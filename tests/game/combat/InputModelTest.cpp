@@ -103,6 +103,38 @@ TEST(InputModelTest, AKeyTapBetweenStepsReachesTheNextStepOnce) {
     EXPECT_EQ(rec.count(A::WeaponFire), 1);
 }
 
+TEST(InputModelTest, KeysAndGamePadReachTheHelicoptersNamedAxes) {
+    struct Case {
+        const char* name;
+        Key key;
+        int padAxis;
+        float padValue;
+        A expected;
+    };
+    const Case cases[] = {
+        {"Space climbs", Key::Space, -1, 0, A::SpeedUpPressed},
+        {"C descends", Key::C, -1, 0, A::SpeedDownPressed},
+        {"Q turns left", Key::Q, -1, 0, A::TurnLeftPressed},
+        {"E turns right", Key::E, -1, 0, A::TurnRightPressed},
+        {"= raises the engine", Key::Equals, -1, 0, A::EngineUpSpeedPressed},
+        {"- lowers the engine", Key::Minus, -1, 0, A::EngineDownSpeedPressed},
+        {"left shift is slow mode", Key::LeftShift, -1, 0, A::SlowTransform},
+        {"W flies forward", Key::W, -1, 0, A::ForwardPressed},
+        {"left control fires", Key::LeftControl, -1, 0, A::WeaponFire},
+        {"right stick right turns right", Key::None, 3, 1, A::TurnRightPressed},
+        {"right stick up climbs", Key::None, 4, -1, A::SpeedUpPressed},
+    };
+    for (const Case& c : cases) {
+        CombatWorld w;
+        auto& rec = w.record(w.inputController(false));
+        if (c.key != Key::None) w.input.setKey(c.key, true);
+        if (c.padAxis >= 0) w.input.setGamepadAxis(c.padAxis, c.padValue);
+        w.steps(2);
+        ASSERT_FALSE(rec.lists.empty()) << c.name;
+        EXPECT_EQ(rec.lists.back(), ActionList{c.expected}) << c.name;
+    }
+}
+
 TEST(InputModelTest, ChangeCotrollerTogglesTheSourceAndBack) {
     CombatWorld w;
     auto& controller = w.inputController(true);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GuiPass.h"
 #include "game/combat/MoverMissile.h"
 #include "game/combat/WeaponAlarm.h"
 #include "game/combat/WeaponController.h"
@@ -215,6 +217,39 @@ TEST(WeaponControllerTest, ALockNeedsRangeConeAndTwoSecondsWithoutAnUnlock) {
         r.w.seconds(0.3);
         EXPECT_EQ(launchers[0]->target.get() != nullptr, c.locks) << c.name;
     }
+}
+
+TEST(WeaponControllerTest, TheLockMarkerShowsTheDistanceInWholeMetres) {
+    Range r;
+    Object& cam = r.w.host.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 5, -1});
+    cam.addComponent<Camera>();
+    auto locked = std::make_shared<engine::Texture>(32, 32);
+    auto candidate = std::make_shared<engine::Texture>(16, 16);
+    auto launchers = r.arm(1, [&](WeaponLauncher& l, int) {
+        l.Seeker = true;
+        l.TargetLockedTexture = locked;
+        l.TargetLockOnTexture = candidate;
+    });
+    r.w.build("Near", {0, 5, 57.9f}, [](Object& o) { o.setTag("Enemy"); });
+    r.w.build("Far", {3, 5, 120}, [](Object& o) { o.setTag("Enemy"); });
+    r.w.seconds(2.3);
+    ASSERT_NE(launchers[0]->target.get(), nullptr);
+    const auto& commands = r.w.host.service<engine::GuiPass>().commands();
+    int lockedMarks = 0, candidateMarks = 0;
+    const engine::GuiCommand* label = nullptr;
+    for (const auto& c : commands) {
+        if (c.kind == engine::GuiCommand::Kind::Label) label = &c;
+        if (c.texture == locked) ++lockedMarks;
+        if (c.texture == candidate) ++candidateMarks;
+    }
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, "57m.");
+    EXPECT_EQ(lockedMarks, 1);
+    EXPECT_EQ(candidateMarks, 2) << "both objects in the cone and range are candidates, the locked one too";
+    const Vec3 screen = cam.getComponent<Camera>()->worldToScreenPoint({0, 5, 57.9f});
+    EXPECT_NEAR(label->rect.x, screen.x + 40, 0.5f);
 }
 
 TEST(WeaponControllerTest, ALockedTargetHandsItsAlarmToTheMissilesTheLauncherFires) {

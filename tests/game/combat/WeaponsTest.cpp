@@ -6,6 +6,9 @@
 #include "game/combat/Damage.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/Explosion.h"
+#include "game/combat/ExplosionObject.h"
+#include "game/combat/MouseLock.h"
+#include "game/combat/MouseLook.h"
 #include "game/combat/MoverBullet.h"
 #include "game/combat/MoverMissile.h"
 #include "game/combat/WeaponAlarm.h"
@@ -307,6 +310,60 @@ TEST(ExplosionEffectTest, PushesEachBodyInItsRadiusOnce) {
     });
     w2.steps(1);
     EXPECT_NEAR(single.getComponent<Rigidbody>()->velocity().x, pushed, pushed * 0.2f);
+}
+
+TEST(ExplosionEffectTest, ADestructionEffectScattersScaledPiecesThatGoAfterTheirLifetime) {
+    for (bool randomScale : {false, true}) {
+        CombatWorld w;
+        std::vector<Ref<Object>> pieces;
+        Object& blast = w.build("Wreck", {0, 5, 0}, [&](Object& o) {
+            auto& e = o.addComponent<ExplosionObject>();
+            e.Num = 12;
+            e.Scale = 3;
+            e.RandomScale = randomScale;
+            e.LifeTimeObject = 1;
+            e.Force = {10, 10, 10};
+            e.PieceTemplate = {"Piece", [&](Object& p) {
+                                   p.addComponent<BoxCollider>(BoxColliderDesc{.size = {0.1f, 0.1f, 0.1f}});
+                                   p.addComponent<Rigidbody>(RigidbodyDesc{.useGravity = false});
+                                   pieces.emplace_back(p);
+                               }};
+        });
+        w.steps(2);
+        ASSERT_EQ(pieces.size(), 12u);
+        for (auto& p : pieces) {
+            const Vec3 offset = p->transform().position() - blast.transform().position();
+            EXPECT_GE(offset.x, -1.05f);
+            EXPECT_LE(offset.x, 0.95f);
+            EXPECT_LE(offset.y, 1.95f) << "b runs higher than a and c";
+            const float size = p->transform().localScale().x;
+            if (randomScale) {
+                EXPECT_TRUE(size == 1 || size == 2) << size;
+            } else {
+                EXPECT_FLOAT_EQ(size, 3);
+            }
+        }
+        w.seconds(1.1);
+        for (auto& p : pieces) EXPECT_FALSE(p) << "removed after LifeTimeObject";
+    }
+}
+
+TEST(MouseLookTest, TheMouseTurnsItsObjectWithinTheLimitsAndLocksThePointer) {
+    CombatWorld w;
+    Object& head = w.build("Head", {}, [](Object& o) { o.addComponent<MouseLook>(); });
+    auto* look = head.getComponent<MouseLook>();
+    w.input.addMouseMotion({10, 100}); // "Mouse X" 1, "Mouse Y" 10 at the usual 0.1 sensitivity
+    w.steps(1);
+    EXPECT_NEAR(look->rotationX, 15, 1e-3f);
+    EXPECT_NEAR(look->rotationY, 60, 1e-3f) << "150 up is held at the maximum";
+    EXPECT_NEAR(head.transform().localEulerAngles().y, 15, 1e-2f);
+    EXPECT_NEAR(head.transform().localEulerAngles().x, 300, 1e-2f) << "pitched up by 60";
+    EXPECT_TRUE(MouseLock::MouseLocked());
+    EXPECT_FALSE(w.input.cursorVisible());
+    EXPECT_TRUE(w.input.cursorLocked());
+    MouseLock::SetMouseLocked(false);
+    EXPECT_TRUE(w.input.cursorVisible());
+    EXPECT_FALSE(w.input.cursorLocked());
 }
 
 } // namespace
