@@ -12,6 +12,7 @@
 #endif
 
 #include <cstdint>
+#include <zlib.h>
 
 namespace platformtest {
 namespace {
@@ -55,6 +56,9 @@ std::string pngClaimingSize(int width, int height) {
     };
     putBigEndian(16, static_cast<std::uint32_t>(width));
     putBigEndian(20, static_cast<std::uint32_t>(height));
+    // The chunk's checksum covers its type and data, so the claim reads as an honest header.
+    const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
+    putBigEndian(29, static_cast<std::uint32_t>(crc32(0L, ihdr, 17)));
     return png;
 }
 
