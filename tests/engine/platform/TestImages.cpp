@@ -12,6 +12,11 @@
 #endif
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <jpeglib.h>
+#include <sstream>
 #include <zlib.h>
 
 namespace platformtest {
@@ -44,6 +49,54 @@ std::vector<engine::Rgba8> pattern(int width, int height) {
         for (int x = 0; x < width; ++x)
             pixels.push_back(patternPixel(x, y));
     return pixels;
+}
+
+std::string makeJpeg(int width, int height, const std::vector<engine::Rgba8>& pixels, bool grey,
+                     bool progressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = grey ? 1 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    for (int c = 0; c < info.num_components; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    if (progressive) jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * info.input_components);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < width; ++x) {
+            const engine::Rgba8 p = pixels[static_cast<std::size_t>(info.next_scanline) * width + x];
+            if (grey) {
+                row[static_cast<std::size_t>(x)] = p.r;
+            } else {
+                row[static_cast<std::size_t>(x) * 3] = p.r;
+                row[static_cast<std::size_t>(x) * 3 + 1] = p.g;
+                row[static_cast<std::size_t>(x) * 3 + 2] = p.b;
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string jpeg(reinterpret_cast<const char*>(buffer), size);
+    std::free(buffer);
+    return jpeg;
+}
+
+std::string fuzzFile(const std::string& relative) {
+    std::ifstream in(std::string(PP_FUZZ_DIR) + "/" + relative, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 std::string pngClaimingSize(int width, int height) {
