@@ -45,7 +45,7 @@ TEST(BackgroundWorker, GoingAwayWaitsForTheRunningJobAndDropsTheRest) {
         BackgroundWorker worker;
         worker.submit([&] {
             firstStarted.set_value();
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(200ms);
             firstFinished = true;
         });
         for (int i = 0; i < 3; ++i)
