@@ -191,14 +191,9 @@ TEST_P(SettingsLimitOutOfRange, KeepsTheDefaultWithAnErrorNamingTheKey) {
                                     "\": " + value + "}");
     const Settings settings = SettingsFile::load(file);
     const engine::WebLimits defaults;
-    const engine::WebLimits& web = settings.web;
-    EXPECT_EQ(web.connectTimeoutSeconds, defaults.connectTimeoutSeconds);
-    EXPECT_EQ(web.totalTimeoutSeconds, defaults.totalTimeoutSeconds);
-    EXPECT_EQ(web.lowSpeedBytesPerSecond, defaults.lowSpeedBytesPerSecond);
-    EXPECT_EQ(web.lowSpeedSeconds, defaults.lowSpeedSeconds);
-    EXPECT_EQ(web.maxBodyBytes, defaults.maxBodyBytes);
-    EXPECT_EQ(web.maxImagePixels, defaults.maxImagePixels);
-    EXPECT_EQ(web.maxRedirects, defaults.maxRedirects);
+    engine::forEachWebLimit([&](const char* limit, auto member, auto, auto) {
+        EXPECT_EQ(settings.web.*member, defaults.*member) << limit;
+    });
     if (std::string_view(value) == "NaN") {
         // Not JSON at all: the whole file is refused, which keeps every default.
         EXPECT_EQ(settings.packageName, Settings{}.packageName);
