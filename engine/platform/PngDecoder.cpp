@@ -38,6 +38,15 @@ void onRead(png_structp png, png_bytep out, png_size_t length) {
     read->offset += length;
 }
 
+constexpr png_byte unusedChunks[] = {
+    'b', 'K', 'G', 'D', '\0', 'c', 'H', 'R', 'M', '\0', 'e', 'X', 'I', 'f', '\0', 'g', 'A', 'M', 'A', '\0',
+    'h', 'I', 'S', 'T', '\0', 'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 'o', 'F', 'F', 's', '\0',
+    'p', 'C', 'A', 'L', '\0', 'p', 'H', 'Y', 's', '\0', 's', 'B', 'I', 'T', '\0', 's', 'C', 'A', 'L', '\0',
+    's', 'P', 'L', 'T', '\0', 's', 'R', 'G', 'B', '\0', 't', 'E', 'X', 't', '\0', 't', 'I', 'M', 'E', '\0',
+    'z', 'T', 'X', 't', '\0',
+};
+constexpr int unusedChunkCount = sizeof unusedChunks / 5;
+
 // Only trivially destructible locals from here on: a longjmp may leave at any libpng call.
 bool readInto(png_structp png, png_infop info, PngRead& read) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -48,7 +57,13 @@ bool readInto(png_structp png, png_infop info, PngRead& read) {
     png_set_user_limits(png, 0x7fff, 0x7fff);
     png_set_chunk_malloc_max(png, limits.maxChunkBytes);
     png_set_chunk_cache_max(png, limits.maxCachedChunks);
+    // libpng reports a chunk longer than the cap, like other damage it can step over, as a "benign" error,
+    // which reading only warns about; every one of them refuses the picture here.
+    png_set_benign_errors(png, 0);
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, 0);
+    // The ancillary chunks a texture has no use for are stepped over unread, so none of them takes memory
+    // of the size its header claims. Only the transparency chunk changes pixels.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unusedChunks, unusedChunkCount);
     png_read_info(png, info);
 
     png_uint_32 width = 0, height = 0;

@@ -127,6 +127,8 @@ TEST(ImageDecoder, HostileFilesAreRefusedWithAReasonAndDecodingGoesOn) {
              // Image data chunks that claim 2 GiB - 1 and 2 GiB.
              Case{"chunk-length-2gib.png", "libpng"},
              Case{"chunk-length-over-2gib.png", "libpng"},
+             // A text chunk whose header claims 1.2 GB: refused on the claim, before any memory is taken.
+             Case{"text-chunk-claiming-1gib.png", "chunk data is too large"},
          }) {
         const std::string bytes = platformtest::fuzzFile(std::string("crashes/image_decoder/") + c.file);
         ASSERT_GT(bytes.size(), 100u) << c.file << " is missing from the tree";
@@ -135,6 +137,35 @@ TEST(ImageDecoder, HostileFilesAreRefusedWithAReasonAndDecodingGoesOn) {
         EXPECT_NE(error.find("the image is damaged"), std::string::npos) << c.file << ": " << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.file << ": " << error;
         EXPECT_NE(ImageDecoder().decode(platformtest::makeJpeg(4, 4, platformtest::pattern(4, 4))), nullptr);
+    }
+}
+
+// libpng only warns about a chunk over its cap unless told otherwise; a sound file whose extra chunk is
+// too long must be refused, while chunks of an ordinary size, used or not, leave the pixels as they are.
+TEST(ImageDecoder, APngChunkOverTheCapIsRefusedAndOrdinaryChunksAreSteppedOver) {
+    const std::string png = platformtest::makePng(4, 4, platformtest::pattern(4, 4));
+    ImageLimits limits;
+    limits.maxChunkBytes = 64 * 1024;
+    struct Case {
+        const char* type;
+        std::size_t size;
+        bool decodes;
+    };
+    for (const Case& c : {Case{"tEXt", 100, true}, Case{"iCCP", 100, true}, Case{"gAMA", 4, true},
+                          Case{"prIv", 100, true}, Case{"tEXt", 64 * 1024 + 1, false},
+                          Case{"zTXt", 200 * 1024, false}, Case{"prIv", 200 * 1024, false}}) {
+        SCOPED_TRACE(testing::Message() << c.type << " of " << c.size << " bytes");
+        std::string data(c.size, 'k');
+        data[7] = '\0'; // a keyword ends where a text chunk's body starts
+        std::string error;
+        const auto texture = ImageDecoder(limits).decode(platformtest::withChunk(png, c.type, data), &error);
+        if (c.decodes) {
+            ASSERT_NE(texture, nullptr) << error;
+            EXPECT_EQ(texture->pixel(3, 2), platformtest::patternPixel(3, 2));
+        } else {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_NE(error.find("libpng: " + std::string(c.type) + ": chunk data is too large"), std::string::npos) << error;
+        }
     }
 }
 

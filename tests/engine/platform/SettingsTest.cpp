@@ -4,6 +4,7 @@
 #include "engine/platform/WebClient.h"
 
 #include "tests/support/TempDirectory.h"
+#include "TestImages.h"
 
 #include <gtest/gtest.h>
 
@@ -268,8 +269,10 @@ TEST_F(SettingsTest, AWebClientGivenLimitsOutOfRangeRunsOnTheDefaults) {
 }
 
 TEST_F(SettingsTest, ASettingsFileNestedAHundredThousandDeepStartsTheGameOnTheDefaults) {
-    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    const auto file = writeSettings(R"({"packageName": )" + deep + R"(, "bannerAdUnit": "b"})");
+    // The file as it once crashed every start: 200 KB, under the size cap, 100,000 arrays deep in a known key.
+    const std::string deep = platformtest::fuzzFile("crashes/settings_reader/deep-nesting.json");
+    ASSERT_EQ(deep.find(std::string(100000, '[')), std::string(R"({"packageName": )").size());
+    const auto file = writeSettings(deep);
     const Settings settings = SettingsFile::load(file);
     expectDefaults(settings);
     EXPECT_TRUE(Log::contains(LogLevel::Error, file.string()));

@@ -25,6 +25,10 @@ void append(void* context, void* data, int size) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data),
                                                static_cast<std::size_t>(size));
 }
+void putUint32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
+}
 } // namespace
 
 std::string makePng(int width, int height, const std::vector<engine::Rgba8>& pixels, int channels) {
@@ -103,16 +107,25 @@ std::string pngClaimingSize(int width, int height) {
     // Grey, so stb_image's own bytes-per-image guard stays out of the way and only our pixel cap can refuse.
     std::string png = makePng(2, 2, pattern(2, 2), 1);
     // IHDR's width and height sit right after the 8-byte signature, the chunk length and its type.
-    auto putBigEndian = [&](std::size_t at, std::uint32_t value) {
-        for (int i = 0; i < 4; ++i)
-            png[at + i] = static_cast<char>((value >> (24 - 8 * i)) & 0xff);
-    };
+    auto putBigEndian = [&](std::size_t at, std::uint32_t value) { putUint32(png, at, value); };
     putBigEndian(16, static_cast<std::uint32_t>(width));
     putBigEndian(20, static_cast<std::uint32_t>(height));
     // The chunk's checksum covers its type and data, so the claim reads as an honest header.
     const auto* ihdr = reinterpret_cast<const Bytef*>(png.data() + 12);
     putBigEndian(29, static_cast<std::uint32_t>(crc32(0L, ihdr, 17)));
     return png;
+}
+
+std::string withChunk(const std::string& png, const std::string& type, const std::string& data) {
+    std::string chunk(4, '\0');
+    putUint32(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    chunk += type + data;
+    std::string crc(4, '\0');
+    const auto* covered = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+    putUint32(crc, 0, static_cast<std::uint32_t>(crc32(0L, covered, static_cast<uInt>(chunk.size() - 4))));
+    // Signature (8) and the header chunk (4 + 4 + 13 + 4).
+    constexpr std::size_t afterHeader = 33;
+    return png.substr(0, afterHeader) + chunk + crc + png.substr(afterHeader);
 }
 
 } // namespace platformtest

@@ -21,5 +21,7 @@ std::string makeJpeg(int width, int height, const std::vector<engine::Rgba8>& pi
 std::string fuzzFile(const std::string& relative);
 // A small valid grey PNG whose header then claims width x height pixels.
 std::string pngClaimingSize(int width, int height);
+// `png` with one more chunk, sound and checksummed, right after its header chunk.
+std::string withChunk(const std::string& png, const std::string& type, const std::string& data);
 
 } // namespace platformtest

@@ -286,6 +286,24 @@ TEST_F(WebClientTest, AnImageIsDecodedToItsSizeAndPixels) {
             EXPECT_EQ(request->texture()->pixel(x, y), platformtest::patternPixel(x, y));
 }
 
+// A local file arrives within one poll, which is one frame; a picture's decoding must not ride along in
+// that frame but come back at the start of a later one, so even a full-size icon never stalls it.
+TEST_F(WebClientTest, AnImageIsHandedOverOnALaterFrameThanTheOneItsBytesArrivedIn) {
+    std::ofstream(folder / "content" / "icon.png", std::ios::binary)
+        << platformtest::makePng(3, 2, platformtest::pattern(3, 2));
+    const std::string url = "file://" + (folder / "content" / "icon.png").string();
+    auto text = client->getText(url);
+    auto image = client->getImage(url);
+    client->poll();
+    ASSERT_TRUE(text->done()) << "the bytes take one poll, so the next check means something";
+    ASSERT_TRUE(text->succeeded()) << text->error();
+    EXPECT_FALSE(image->done()) << "decoded inside the frame its bytes arrived in";
+    EXPECT_EQ(client->activeCount(), 1u) << "the picture counts as work in progress while it is decoded";
+    ASSERT_TRUE(finish(image));
+    ASSERT_TRUE(image->succeeded()) << image->error();
+    EXPECT_EQ(image->texture()->pixel(2, 1), platformtest::patternPixel(2, 1));
+    EXPECT_EQ(client->activeCount(), 0u);
+}
 TEST_F(WebClientTest, AnImageThatCannotOrMustNotBeDecodedGivesAnErrorAndNoTexture) {
     struct Case {
         const char* path;
