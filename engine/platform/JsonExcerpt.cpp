@@ -55,4 +55,9 @@ std::string jsonExcerpt(const nlohmann::json& value, std::size_t limit) {
     return out;
 }
 
+std::string textExcerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    return std::string(text.substr(0, limit)) + "...";
+}
+
 } // namespace engine

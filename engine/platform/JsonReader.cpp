@@ -51,7 +51,7 @@ std::optional<nlohmann::json> JsonReader::parse(std::string_view text, std::stri
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
-        Log::error(std::string(source) + ": malformed JSON (" + error.what() + "); nothing read");
+        Log::error(std::string(source) + ": malformed JSON (" + textExcerpt(error.what()) + "); nothing read");
         return std::nullopt;
     }
 }

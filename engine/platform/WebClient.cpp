@@ -1,6 +1,7 @@
 #include "engine/platform/WebClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonExcerpt.h"
 #include "engine/platform/Settings.h"
 
 #include <curl/curl.h>
@@ -34,12 +35,13 @@ struct UrlHandle {
 };
 
 // Addresses in the log carry neither user names, passwords nor query strings: those may hold keys.
+// Addresses come from outside (a feed's entries), so only a bounded head of a long one is logged.
 std::string loggable(const UrlHandle& handle) {
     const std::string scheme = handle.part(CURLUPART_SCHEME);
-    if (scheme == "file") return "file://" + handle.part(CURLUPART_PATH);
+    if (scheme == "file") return textExcerpt("file://" + handle.part(CURLUPART_PATH), 200);
     std::string text = scheme + "://" + handle.part(CURLUPART_HOST);
     if (auto port = handle.part(CURLUPART_PORT); !port.empty()) text += ":" + port;
-    return text + handle.part(CURLUPART_PATH);
+    return textExcerpt(text + handle.part(CURLUPART_PATH), 200);
 }
 
 bool isInside(const std::filesystem::path& file, const std::filesystem::path& folder) {

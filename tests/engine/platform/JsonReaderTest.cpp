@@ -120,6 +120,21 @@ TEST_F(JsonReaderTest, MalformedInputIsLoggedAndFillsNothing) {
     }
 }
 
+// The parser's message quotes the token it stopped at; an unterminated text is the rest of the file.
+TEST_F(JsonReaderTest, TheParsersMessageAboutMalformedInputIsBoundedInTheLog) {
+    for (const std::string& input : {R"({"name": ")" + std::string(500000, 'x'),
+                                     R"({"name": 1)" + std::string(500000, '2') + "x}"}) {
+        Log::clear();
+        Entry entry;
+        EXPECT_FALSE(JsonReader::fill(input, entry, entryFields(), "test input"));
+        ASSERT_EQ(Log::entries().size(), 1u);
+        const std::string& line = Log::entries()[0].text;
+        EXPECT_NE(line.find("test input: malformed JSON ("), std::string::npos) << line.substr(0, 200);
+        EXPECT_NE(line.find("...); nothing read"), std::string::npos) << line.substr(0, 200);
+        EXPECT_LT(line.size(), 240u) << line.substr(0, 200);
+    }
+}
+
 TEST_F(JsonReaderTest, AnArrayOfFlatObjectsBecomesOneRecordEach) {
     const auto entries = JsonReader::fillArray<Entry>(
         R"([{"name": "Car", "count": 1}, {"name": "Heli", "shown": false}, {"count": "x"}, 7, {}])",

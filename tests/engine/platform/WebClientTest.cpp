@@ -375,6 +375,16 @@ TEST_F(WebClientTest, LoggedAddressesLeaveOutCredentialsAndQueries) {
     EXPECT_TRUE(Log::contains("/missing"));
 }
 
+TEST_F(WebClientTest, ALongAddressIsLoggedAsABoundedHead) {
+    auto request = client->getText(server.url("/missing/" + std::string(5000, 'p')));
+    ASSERT_TRUE(finish(request));
+    ASSERT_FALSE(Log::entries().empty());
+    const std::string& line = Log::entries().back().text;
+    EXPECT_NE(line.find("/missing/ppp"), std::string::npos) << line.substr(0, 300);
+    EXPECT_NE(line.find("p... failed: HTTP status "), std::string::npos) << line.substr(0, 300);
+    EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+}
+
 TEST_F(WebClientTest, RequestsStillRunningWhenTheClientGoesEndAsCancelled) {
     auto request = client->getText(server.url("/hang"));
     client->poll();
