@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureFactory.h"
-#include "tests/engine/desktop/OffscreenWindow.h"
+#include "tests/engine/desktop/RendererFixture.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include "tests/support/TempDirectory.h"
 
@@ -23,32 +23,14 @@
 
 using namespace engine;
 using desktoptest::near;
+using desktoptest::RendererTest;
+using desktoptest::groundPlane;
 using desktoptest::screenHeight;
 using desktoptest::screenWidth;
 
 namespace {
 
-const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
-    black{0, 0, 0, 255}, yellow{255, 255, 0, 255};
-
-struct RendererTest : desktoptest::OffscreenWindowTest {
-    DesktopRenderer* renderer = nullptr;
-    void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (host) renderer = &DesktopRenderer::install(*host, *window());
-    }
-    Camera& camera(Color background, float depth = 0, Rect viewport = {0, 0, 1, 1}) {
-        Object& o = host->createObject("Camera");
-        auto& c = o.addComponent<Camera>();
-        c.setClearFlags(CameraClearFlags::SolidColor);
-        c.setBackgroundColor(background);
-        c.setDepth(depth);
-        c.setRect(viewport);
-        return c;
-    }
-    uitest::UiBuilder ui() { return uitest::UiBuilder{*host}; }
-    Object& canvas() { return ui().canvas("Canvas", 0, {screenWidth, screenHeight}); }
-};
+using namespace desktoptest::colors;
 
 TEST_F(RendererTest, CamerasClearTheirViewportsInDepthOrder) {
     camera(Color::blue(), 1, {0.5f, 0, 0.5f, 1});
@@ -134,20 +116,6 @@ TEST_F(RendererTest, SpriteTexturesShowTheirTopRowAtTheTopAndUploadAgainWhenChan
     texture.reset();
     frame();
     EXPECT_EQ(renderer->textures().size(), 0u);
-}
-
-struct MeshScene {
-    Object* plane;
-    MaterialPtr material;
-};
-
-MeshScene groundPlane(Host& host, const std::string& shader, Color color) {
-    Object& o = host.createObject("Ground");
-    o.addComponent<MeshFilter>(MeshFactory::plane(20, 1));
-    auto material = std::make_shared<Material>(shader);
-    material->setColor(color);
-    o.addComponent<MeshRenderer>(material);
-    return {&o, material};
 }
 
 TEST_F(RendererTest, MeshesShowTheirFrontToTheCameraAndHideTheirBack) {
