@@ -23,6 +23,8 @@ struct WindowDesc {
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;
+    // Samples per pixel for smooth edges; a driver without multisampling gets one.
+    int multisamples = 4;
     // SDL falls back to drawing off screen when there is no display. A player would see nothing,
     // so that counts as no window unless asked for (screenshots, tests).
     bool allowOffscreen = false;
@@ -50,6 +52,8 @@ public:
     const std::string& videoDriver() const { return videoDriver_; }
     // True when nothing is shown on a display (SDL's offscreen driver).
     bool offscreen() const { return offscreen_; }
+    // Samples per pixel the context got (1 without multisampling).
+    int samples() const { return samples_; }
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -60,6 +64,7 @@ private:
     GlApi gl_;
     std::string videoDriver_;
     bool offscreen_ = false;
+    int samples_ = 1;
     bool videoStarted_ = false;
     bool cursorVisible_ = true;
     bool cursorLocked_ = false;

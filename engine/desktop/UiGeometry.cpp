@@ -59,11 +59,11 @@ void UiGeometry::appendText(SpriteBatch& batch, const DrawItem& item, const Text
     TextLayout::append(batch, text.text(),
                        TextPlacement{.rect = item.rect,
                                      .alignment = text.alignment(),
-                                     .pixelsPerUnit = TextLayout::pixelsPerUnit(
-                                         static_cast<float>(text.fontSize()), item.scale),
+                                     .pixelSize = TextLayout::pixelSize(static_cast<float>(text.fontSize()), item.scale),
                                      .color = item.color,
                                      .rotation = item.rotation,
-                                     .pivot = item.pivot});
+                                     .pivot = item.pivot,
+                                     .shadow = TextLayout::shadowFor(item.color)});
 }
 
 void UiGeometry::appendGuiCommands(SpriteBatch& batch, const std::vector<GuiCommand>& commands,
@@ -76,8 +76,9 @@ void UiGeometry::appendGuiCommands(SpriteBatch& batch, const std::vector<GuiComm
             TextLayout::append(batch, c.text,
                                TextPlacement{.rect = rect,
                                              .alignment = TextAnchor::UpperLeft,
-                                             .pixelsPerUnit = TextLayout::pixelsPerUnit(guiFontSize, 1),
-                                             .color = c.color});
+                                             .pixelSize = guiFontSize,
+                                             .color = c.color,
+                                             .shadow = TextLayout::shadowFor(c.color)});
         }
     }
 }

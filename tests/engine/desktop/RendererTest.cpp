@@ -91,6 +91,26 @@ TEST_F(RendererTest, TheUiDrawsOverTheSceneWithFillsAndTexts) {
     EXPECT_TRUE(near(at(picture, 60, 45), Rgba8{255, 128, 128, 255}, 4)) << at(picture, 60, 45);
 }
 
+TEST_F(RendererTest, TextIsDrawnInsideItsRectInItsColourWithAShadowBelow) {
+    camera(Color::blue());
+    Object& c = canvas();
+    Object& caption = ui().element("Caption", c, uitest::at({20, 20}, {120, 50}));
+    caption.addComponent<Text>(
+        TextDesc{.text = "Hello", .color = Color::white(), .fontSize = 30, .alignment = TextAnchor::MiddleCenter});
+    const Texture picture = frame();
+    int inside = 0, outside = 0, shade = 0;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) {
+            const Rgba8 p = at(picture, x, y);
+            const bool inRect = x >= 20 && x < 140 && y >= 20 && y < 70;
+            if (near(p, white, 8)) (inRect ? inside : outside)++;
+            if (p.b < 200) ++shade;
+        }
+    EXPECT_GT(inside, 80) << "the glyphs' strokes in white";
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(shade, 20) << "a darker shadow under the white text";
+}
+
 TEST_F(RendererTest, SpriteTexturesShowTheirTopRowAtTheTopAndUploadAgainWhenChanged) {
     camera(Color::black());
     auto texture = std::make_shared<Texture>(1, 2);
