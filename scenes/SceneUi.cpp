@@ -11,7 +11,11 @@ engine::RectTransformDesc centred(engine::Vec2 size, engine::Vec2 offset) {
 engine::Object& canvas(engine::Host& host, const std::string& name, int sortOrder) {
     engine::Object& o = host.createObject(name);
     o.setLayer(5); // "UI"
-    o.addComponent<engine::Canvas>(engine::CanvasDesc{.sortOrder = sortOrder, .referenceResolution = {1280, 720}});
+    // Expand: the whole 1280 x 720 layout stays on screen from 4:3 to 21:9; wider or taller
+    // windows show more of the stretched backgrounds around it.
+    o.addComponent<engine::Canvas>(engine::CanvasDesc{.sortOrder = sortOrder,
+                                                      .referenceResolution = {1280, 720},
+                                                      .screenMatchMode = engine::ScreenMatchMode::Expand});
     o.addComponent<engine::RectTransform>(engine::RectTransformDesc::stretched());
     return o;
 }

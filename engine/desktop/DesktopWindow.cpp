@@ -80,6 +80,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
         fail(error, std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return nullptr;
     }
+    // Below this the menus' buttons would be too small for a child's finger or eye.
+    if (desc.resizable) SDL_SetWindowMinimumSize(w->window_, 640, 480);
     std::string missing;
     if (!w->gl_.load(&missing)) {
         fail(error, "the OpenGL driver lacks " + missing);
