@@ -16,6 +16,7 @@ MenuCommon buildMenuCommon(engine::Host& host) {
     auto& cam = camera.addComponent<engine::Camera>();
     cam.setClearFlags(engine::CameraClearFlags::SolidColor);
     cam.setBackgroundColor(ui::palette::sky);
+    parts.camera = &cam;
 
     engine::Object& music = host.createObject("AudioSource");
     music.addComponent<engine::AudioSource>(
