@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/controls/FocusNavigator.h"
 #include "game/effects/FadeScript.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneUi.h"

@@ -78,7 +78,7 @@ engine::Button& button(engine::Object& parent, const std::string& name, const en
                    .pressed = {0.86f, 0.86f, 0.86f, 1},
                    .disabled = {0.8f, 0.8f, 0.8f, 0.6f}}});
     o.addComponent<engine::ButtonFeedback>();
-    if (onClick) b.onClick().add(std::move(onClick));
+    if (onClick) b.onClick().subscribe(std::move(onClick));
     if (!caption.empty())
         label(o, "Caption", engine::RectTransformDesc::stretched(), caption, fontSize, palette::ink);
     return b;

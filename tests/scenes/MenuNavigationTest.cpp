@@ -9,7 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/FocusNavigator.h"
+#include "engine/controls/FocusNavigator.h"
 #include "engine/ui/UiService.h"
 #include "tests/scenes/SceneTestKit.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/FocusNavigator.h"
+#include "engine/controls/FocusNavigator.h"
 
 #include <cmath>
 
