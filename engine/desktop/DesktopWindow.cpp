@@ -46,6 +46,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (desc.fullscreen && !w->offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // Multisampled first where asked; a driver that cannot gets a plain window and context.
     for (int samples : {desc.multisamples, 0}) {
@@ -136,6 +137,16 @@ void DesktopWindow::applyCursor(const Input& input) {
 
 void DesktopWindow::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("DesktopWindow: cannot switch full screen (") + SDL_GetError() + ")");
+}
+
+bool DesktopWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 } // namespace engine

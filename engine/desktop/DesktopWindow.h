@@ -25,6 +25,7 @@ struct WindowDesc {
     bool vsync = true;
     // Samples per pixel for smooth edges; a driver without multisampling gets one.
     int multisamples = 4;
+    bool fullscreen = false;
     // SDL falls back to drawing off screen when there is no display. A player would see nothing,
     // so that counts as no window unless asked for (screenshots, tests).
     bool allowOffscreen = false;
@@ -48,6 +49,9 @@ public:
     // Shows or hides the pointer and locks it to the window, as the game asked.
     void applyCursor(const Input& input);
     void swap();
+    // Full screen on the window's display at its own resolution (no mode change), or back to a window.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
 
     const std::string& videoDriver() const { return videoDriver_; }
     // True when nothing is shown on a display (SDL's offscreen driver).
