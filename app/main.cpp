@@ -53,7 +53,7 @@ int runHeadless(const app::GameOptions& options) {
     return 0;
 }
 
-int runWindowed(const app::GameOptions& options) {
+int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {
     const bool screenshot = !options.screenshot.empty();
     const auto rememberedPath = engine::WindowSettings::defaultPath();
     const engine::WindowSettings remembered = engine::WindowSettings::load(rememberedPath);
@@ -89,13 +89,15 @@ int runWindowed(const app::GameOptions& options) {
         std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second, first frame "
                     "after %.0f ms\n",
                     host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(loop.frames()), wall,
-                    wall > 0 ? static_cast<double>(loop.frames()) / wall : 0.0, loop.firstFrameSeconds() * 1000);
+                    wall > 0 ? static_cast<double>(loop.frames()) / wall : 0.0,
+                    std::chrono::duration<double, std::milli>(loop.firstFrameAt() - processStart).count());
     return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto processStart = std::chrono::steady_clock::now();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::ParsedCommandLine parsed = app::parseCommandLine(args, sceneNames);
     if (!parsed.ok) {
@@ -113,5 +115,5 @@ int main(int argc, char** argv) {
     }
     // The game's own diagnostics are for developers; a player sees warnings and errors only.
     engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
-    return options.headless ? runHeadless(options) : runWindowed(options);
+    return options.headless ? runHeadless(options) : runWindowed(options, processStart);
 }

@@ -22,7 +22,7 @@
 namespace engine {
 
 DesktopLoop::DesktopLoop(Host& host, DesktopWindow& window, const AudioDeviceDesc& audio)
-    : host_(host), window_(window), input_(host), created_(std::chrono::steady_clock::now()) {
+    : host_(host), window_(window), input_(host) {
     DesktopRenderer::install(host, window);
     audio_ = std::async(std::launch::async, [audio, this] { return DesktopAudio::openQuietly(audio, &audioProblem_); });
     input_.enableControllers();
@@ -147,7 +147,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         last = now;
         elapsed += real;
         host_.runFrame(std::min(real, options.maxFrameSeconds));
-        ++frames_;
+        if (++frames_ == 1) firstFrameAt_ = Clock::now();
         window_.applyCursor(host_.service<Input>());
         applyScreenSleep();
         if (screenshotWanted_) {
@@ -161,7 +161,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
             break;
         }
         window_.swap();
-        if (frames_ == 1) firstFrameSeconds_ = std::chrono::duration<double>(Clock::now() - created_).count();
+        if (frames_ == 1) firstFrameAt_ = Clock::now();
         // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
         // menu does not spin the processor.
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();

@@ -53,8 +53,8 @@ public:
 
     DesktopInput& input() { return input_; }
     std::uint64_t frames() const { return frames_; }
-    // Wall seconds from the loop's construction to the first picture shown.
-    double firstFrameSeconds() const { return firstFrameSeconds_; }
+    // When the first picture was shown (or drawn, for a run that stopped on its first frame).
+    std::chrono::steady_clock::time_point firstFrameAt() const { return firstFrameAt_; }
 
 private:
     // Follows the app services' screen-sleep setting: never sleep keeps the screen saver off.
@@ -75,8 +75,7 @@ private:
     int appliedSleepTimeout_ = 0;
     bool screenshotWanted_ = false;
     bool fullscreenToggled_ = false;
-    double firstFrameSeconds_ = 0;
-    std::chrono::steady_clock::time_point created_;
+    std::chrono::steady_clock::time_point firstFrameAt_{};
 };
 
 } // namespace engine
