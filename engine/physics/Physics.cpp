@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
@@ -67,6 +68,10 @@ void Physics::fixedStep(Host&, float dt) {
             a->body->applySettings();
     }
     const int awakeBefore = sync_->beforeStep();
+    // By index: an action that adds others (an object enabled from inside one) does not
+    // invalidate the walk; actions never remove themselves while they run.
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        actions_[i]->updateAction(&world_->world(), dt);
     world_->step(dt);
     sync_->afterStep();
     // With every body asleep and nothing changed, no pair could have started or ended.
@@ -74,6 +79,17 @@ void Physics::fixedStep(Host&, float dt) {
     changesSeen_ = registry_->changeCount();
     contacts_->update(world_->dispatcher(), *registry_, mayHaveChanged);
     ++steps_;
+}
+
+void Physics::addAction(btActionInterface& action) {
+    if (std::find(actions_.begin(), actions_.end(), &action) != actions_.end()) return;
+    actions_.push_back(&action);
+}
+
+void Physics::removeAction(btActionInterface& action) {
+    auto it = std::find(actions_.begin(), actions_.end(), &action);
+    if (it == actions_.end()) return;
+    actions_.erase(it);
 }
 
 void Physics::sceneStarting(Host&) {

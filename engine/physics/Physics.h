@@ -16,6 +16,7 @@
 #include "engine/physics/Layers.h"
 #include "engine/physics/RaycastHit.h"
 
+class btActionInterface;
 class btCollisionObject;
 class btSphereShape;
 
@@ -73,6 +74,11 @@ private:
     friend class PhysicsInternals;
     // Brings the world up to date with the game's changes before a query or a sweep.
     void prepareQueries();
+    // Work run before each world step, on the poses the step starts from (a wheel set's
+    // springs and tyres): its impulses are integrated with gravity and contacts in that step, so
+    // a body resting on them reads at rest afterwards.
+    void addAction(btActionInterface& action);
+    void removeAction(btActionInterface& action);
     void refreshPairsOf(const Collider& collider);
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
@@ -83,6 +89,7 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<btSphereShape> querySphere_;
     std::unique_ptr<btCollisionObject> queryObject_;
+    std::vector<btActionInterface*> actions_;
     std::uint64_t steps_ = 0;
     std::uint64_t worlds_ = 1;
     std::uint64_t changesSeen_ = ~std::uint64_t{0};

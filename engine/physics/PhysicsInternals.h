@@ -15,6 +15,9 @@ public:
     static const CollisionFilter& filter(const Physics& physics) { return physics.filter_; }
     // Brings the world up to date with the game's changes before a query or a sweep.
     static void prepareQueries(Physics& physics) { physics.prepareQueries(); }
+    // Work run before each world step (a wheel set's vehicle).
+    static void addAction(Physics& physics, btActionInterface& action) { physics.addAction(action); }
+    static void removeAction(Physics& physics, btActionInterface& action) { physics.removeAction(action); }
 };
 
 } // namespace engine

@@ -1,5 +1,5 @@
 // Bullet's closest-hit ray callback with our rules: layer mask per collider, triggers only
-// when asked, colliders that left the world never hit. Physics internals.
+// when asked, colliders that left the world never hit, optionally one actor skipped. Physics internals.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -18,7 +18,8 @@ struct RaycastCallback final : btCollisionWorld::ClosestRayResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const PhysicsActor* actor =
             PhysicsActor::of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        return actor && !actor->parts.empty() && (triggers || !actor->noResponse);
+        return actor && !actor->parts.empty() && (triggers || !actor->noResponse) && actor != ignored &&
+               (!ignored || actor->owner != ignored);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
         const PhysicsActor* actor = PhysicsActor::of(r.m_collisionObject);
@@ -34,6 +35,8 @@ struct RaycastCallback final : btCollisionWorld::ClosestRayResultCallback {
     std::uint32_t mask;
     bool triggers;
     Collider* hit = nullptr;
+    // An actor the ray passes through (with its sensor): a vehicle's own body under its wheels.
+    const PhysicsActor* ignored = nullptr;
 };
 
 } // namespace engine

@@ -1,0 +1,70 @@
+// The base of the package's vehicles (car, boat): who drives (the player, or an AI driver or a
+// replay through the external input), the engine stop, and the speed-pad push. Every physics
+// step it settles the step's DriveInput and hands it to the vehicle's own `drive`.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "kits/vehicles/DriveInput.h"
+#include "kits/vehicles/VehicleSettings.h"
+
+namespace engine {
+class Rigidbody;
+}
+
+namespace kits::vehicles {
+
+class VehicleController : public engine::Behaviour {
+public:
+    // Set by the scene; left empty, the one on the scene's object named "VehicleSettings" is
+    // used, and without any the on-screen buttons style applies.
+    engine::Ref<VehicleSettings> settings;
+    // While true the player's input is ignored and the external input drives.
+    bool externalControl = false;
+    // Seconds between Speedup() and the push.
+    float boostDelay = 0.1f;
+
+    void setExternalControl(bool on) { externalControl = on; }
+    void setExternalInput(const DriveInput& input) { externalInput_ = input; }
+    const DriveInput& externalInput() const { return externalInput_; }
+
+    // No more drive force from here on; the brakes hold the vehicle.
+    void StopEngine() { engineStopped_ = true; }
+    // Undoes StopEngine (a race restarting its cars, say).
+    void StartEngine() { engineStopped_ = false; }
+    bool engineStopped() const { return engineStopped_; }
+
+    // The speed-pad push: starts BoostSpeed on this vehicle.
+    void Speedup();
+    // Waits boostDelay of game time, then gives the body one impulse of the boost size along
+    // its velocity at that moment. A body at rest (slower than restSpeed) has no direction of
+    // travel and gets nothing.
+    engine::Sequence BoostSpeed();
+    static constexpr float restSpeed = 0.1f;
+    // Where the push's size comes from (the game's current level value); 25000 until set.
+    static void setBoostSource(std::function<float()> source);
+    static float boostSize();
+
+    // m/s along the vehicle's forward (negative backing up).
+    virtual float speed() const;
+    // The body the vehicle drives: the one on its object.
+    virtual engine::Rigidbody* body() const;
+    // What drove the last physics step (a run recorder stores it).
+    DriveInput currentInput() const { return current_; }
+
+protected:
+    void fixedUpdate() override;
+    // One physics step of driving with `input` (already the external or player input; with the
+    // engine stopped its throttle is 0 and its brake 1).
+    virtual void drive(const DriveInput& input, float dt) = 0;
+
+private:
+    DriveInput externalInput_;
+    DriveInput current_;
+    bool engineStopped_ = false;
+    bool settingsLookedUp_ = false;
+};
+
+} // namespace kits::vehicles
