@@ -280,6 +280,7 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         driver.skill = op.skill;
         driver.topSpeed = op.topSpeed;
         driver.cornerSpeed = op.cornerSpeed;
+        driver.laneOffset = op.lane;
         driver.setEnabled(false);
         v.addComponent<PlayerBehaviour>().playerName = op.name;
         auto& pos = v.addComponent<Rankline_Position>();

@@ -20,6 +20,9 @@ struct RaceOpponent {
     float topSpeed;
     float cornerSpeed;
     engine::Color color;
+    // Its lane: metres to the right of the course line (negative: left). Opponents spread
+    // across the course leave a way past them.
+    float lane;
 };
 
 // A prop of the course's scenery (an island, a rock, a tree) at a ground point.
