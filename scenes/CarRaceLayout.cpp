@@ -67,6 +67,8 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
     host.createObject("VehicleManager").addComponent<kits::vehicles::RunRecorder>().vehicle = controller;
     RaceHud hud = buildRaceHud(*screen.canvas);
     PlayerRacer racer = equipPlayerRacer(host, playerCar, hud, carRaceLayout().laps, kMarkerHeight, false);
+    // The car's chase camera sits close: a smaller badge keeps the road ahead in view.
+    racer.placePlane->transform().setLocalScale({0.65f, 0.65f, 0.65f});
     for (engine::Component* part : racer.trackerParts) setUp.raceComponents.emplace_back(part);
 
     OpponentFactory makeCar = [&host](const RaceOpponent& op, int, const engine::Vec3& position,

@@ -59,6 +59,8 @@ struct RaceLayout {
     std::vector<Pad> pads;
     std::vector<RaceOpponent> opponents;
     std::vector<RaceProp> props;
+    // Buoys mark both edges of the course (open water has no road to follow).
+    bool buoyLanes = false;
     // Where the player starts, when the scene already has its own start for the level (the
     // opponents then line up in rows ahead of it); otherwise the player starts at the back of
     // the grid just past the line.
