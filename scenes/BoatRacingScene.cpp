@@ -1,10 +1,12 @@
 #include "scenes/BoatRacingScene.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "game/gameplay/Game_Controller.h"
@@ -17,6 +19,7 @@
 #include "scenes/BoatRaceLayouts.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/RaceBuilder.h"
+#include "scenes/RacePaint.h"
 #include "scenes/ToyShapes.h"
 
 namespace scenes {
@@ -27,12 +30,16 @@ using engine::Vec3;
 namespace {
 
 constexpr float kLakeHalf = 90;
-constexpr float kMarkerHeight = 0.9f;
+constexpr float kMarkerHeight = 0.65f;
 constexpr int kRaceLevels[] = {3, 9, 12};
 
 void buildLake(engine::Host& host) {
-    Object& water = toy::shape(host, nullptr, "Water", engine::MeshFactory::plane(2 * kLakeHalf + 40, 48),
-                               toy::paint({0.25f, 0.62f, 0.90f, 1}), {0, 0, 0});
+    auto lake = std::make_shared<engine::Material>("Standard", "Lake water");
+    lake->setMainTexture(racepaint::waterTile());
+    // A ripple tile every 10 m or so.
+    lake->setMainTextureScale({22, 22});
+    Object& water = toy::shape(host, nullptr, "Water", engine::MeshFactory::plane(2 * kLakeHalf + 40, 48), lake,
+                               {0, 0, 0});
     auto& surface = water.addComponent<kits::vehicles::WaterSurface>();
     surface.mesh = water.getComponent<engine::MeshFilter>();
     // The lake bed, far under the hulls, and the shores that stop a boat at the edge.

@@ -29,6 +29,7 @@
 #include "kits/vehicles/AIDriver.h"
 #include "kits/vehicles/NavigationAgent.h"
 #include "kits/vehicles/VehicleController.h"
+#include "scenes/RacePaint.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneUi.h"
 #include "scenes/ToyShapes.h"
@@ -44,19 +45,6 @@ constexpr float kPi = 3.14159265f;
 
 float yawOf(const Vec3& heading) { return std::atan2(heading.x, heading.z) * 180.0f / kPi; }
 Vec3 rightOf(const Vec3& heading) { return {heading.z, 0, -heading.x}; }
-
-// Place colours of the floating plane over the player: gold, silver, bronze, then blues.
-std::vector<engine::TexturePtr> placeTextures() {
-    static const std::vector<engine::TexturePtr> textures = [] {
-        const engine::Rgba8 colours[] = {{255, 210, 40, 255},  {200, 205, 215, 255}, {205, 125, 60, 255},
-                                         {90, 150, 235, 255},  {70, 120, 210, 255},  {55, 95, 185, 255},
-                                         {45, 75, 160, 255},   {35, 60, 140, 255}};
-        std::vector<engine::TexturePtr> out;
-        for (const auto& c : colours) out.push_back(std::make_shared<engine::Texture>(4, 4, c));
-        return out;
-    }();
-    return textures;
-}
 
 Object& marker(engine::Host& host, engine::Transform& parent, const char* name, float height, engine::Color colour) {
     Object& m = toy::shape(host, &parent, name, engine::MeshFactory::sphere(0.5f, 4, 2), toy::paint(colour),
@@ -145,6 +133,24 @@ void prop(engine::Host& host, Object& root, const RaceProp& p, float height) {
     }
 }
 
+// Buoys along both edges of the course, `halfWidth` from its line, so the way round is plain to
+// see on open water.
+void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float halfWidth) {
+    const auto& points = line.points();
+    const std::size_t n = points.size();
+    Object& buoys = host.createObject("CourseBuoys", &root.transform());
+    const engine::Color colours[] = {toy::colours::red, toy::colours::white, toy::colours::yellow};
+    for (std::size_t i = 0; i < n; i += 2) {
+        Vec3 along = points[(i + 1) % n] - points[(i + n - 1) % n];
+        along.y = 0;
+        if (glm::length(along) < 1e-3f) continue;
+        Vec3 side = rightOf(glm::normalize(along)) * halfWidth;
+        engine::Color colour = colours[(i / 2) % 3];
+        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] + side, colour, toy::Solid::None);
+        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] - side, colour, toy::Solid::None);
+    }
+}
+
 Object& introCamera(engine::Host& host, Object& root, int index, const Vec3& at, const Vec3& lookAt) {
     Object& c = host.createObject("IntroCamera " + std::to_string(index), &root.transform());
     c.transform().setPosition(at);
@@ -192,11 +198,11 @@ PlayerRacer equipPlayerRacer(engine::Host& host, Object& vehicle, const RaceHud&
     place.textUI = hud.place;
     auto& lapUi = vehicle.addComponent<Rankline_LapUI>();
     lapUi.textObj = hud.trackerLap;
-    Object& plane = toy::shape(host, &vehicle.transform(), "PlacePlane", engine::MeshFactory::cube({0.6f, 0.6f, 0.04f}),
+    Object& plane = toy::shape(host, &vehicle.transform(), "PlacePlane", racepaint::badgeQuad(0.42f),
                                std::make_shared<engine::Material>("Unlit", "Place Plane"), {0, markerHeight, 0});
     auto& texture = vehicle.addComponent<Rankline_PositionTexture>();
     texture.planeRenderer = plane.getComponent<engine::MeshRenderer>();
-    texture.raceTextures = placeTextures();
+    texture.raceTextures = racepaint::placeBadges();
     vehicle.addComponent<Rankline_CheckpointLimiter>();
     p.placePlane = &plane;
     // The place plane shows only where the tracker runs (the car scene's race level, every boat race).
@@ -247,6 +253,7 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     int padNumber = 1;
     for (const auto& pad : layout.pads) speedPad(host, root, padNumber++, line, pad);
     for (const auto& p : layout.props) prop(host, root, p, layout.height);
+    if (layout.buoyLanes) courseBuoys(host, root, line, layout.lineWidth * 0.5f);
 
     // The grid past the line, two abreast; the player starts at the back.
     const Vec3 heading = line.headingAt(0);
@@ -281,6 +288,7 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         driver.skill = op.skill;
         driver.topSpeed = op.topSpeed;
         driver.cornerSpeed = op.cornerSpeed;
+        driver.laneOffset = op.lane;
         driver.setEnabled(false);
         v.addComponent<PlayerBehaviour>().playerName = op.name;
         auto& pos = v.addComponent<Rankline_Position>();
@@ -297,9 +305,10 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     startMarker.transform().setLocalEulerAngles({0, yawOf(heading), 0});
     parts.startMarker = &startMarker;
 
-    // Intro views: the lake from high behind the start, the grid from its side, the grid from ahead.
+    // Intro views: the grid from high above the start banner, from its side, and from ahead.
     const Vec3 grid = (front + slot(starters - 1)) * 0.5f;
-    start.cameras.emplace_back(introCamera(host, root, 0, grid - heading * 25.0f + Vec3{0, 14, 0} + right * 8.0f, grid + heading * 20.0f));
+    start.cameras.emplace_back(
+        introCamera(host, root, 0, grid - heading * 6.0f + Vec3{0, 10, 0} + right * 3.0f, grid + heading * 4.0f));
     start.cameras.emplace_back(introCamera(host, root, 1, grid + right * 9.0f + Vec3{0, 2.5f, 0}, grid));
     start.cameras.emplace_back(introCamera(host, root, 2, grid + heading * 12.0f + Vec3{0, 2, 0} - right * 2.0f, grid));
     start.counter = hud.counter;
