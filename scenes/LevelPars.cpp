@@ -12,19 +12,26 @@ namespace scenes {
 //   level  6: good 28.6 s, ordinary 42.3 s -> 32 (one lap of the circuit until the race comes)
 //   level  7: good 27.2 s, ordinary 34.9 s -> 30
 //   level 10: good 33.8 s, ordinary 46.7 s -> 37
+// The helicopter levels' pars come the same way from scripted flights on the keys (tests/scenes/
+// HeliLevelsFlightTest: the flight line followed with W, Q/E and Space/C, lift set for each
+// point's height, through every ring and checkpoint into the goal, with the turrets firing):
+//   level  2: good 24.6 s, ordinary 37.1 s -> 27
+//   level  5: good 34.8 s, ordinary 52.1 s -> 38
+//   level  8: good 32.2 s, ordinary 48.6 s -> 35
+//   level 11: good 51.1 s, ordinary 77.2 s -> 56
 std::vector<int> parTimes() {
     return {
         14, // 1  car, measured
-        60, // 2  helicopter: provisional; the helicopter levels' engineer sets it
+        27, // 2  helicopter, measured
         60, // 3  boat race: provisional; the racing engineer sets it (races store three stars)
         25, // 4  car, measured
-        60, // 5  helicopter: provisional; the helicopter levels' engineer sets it
+        38, // 5  helicopter, measured
         32, // 6  car race: provisional (the lap course); the racing engineer sets it
         30, // 7  car, measured
-        60, // 8  helicopter: provisional; the helicopter levels' engineer sets it
+        35, // 8  helicopter, measured
         60, // 9  boat race: provisional; the racing engineer sets it
         37, // 10 car, measured
-        60, // 11 helicopter: provisional; the helicopter levels' engineer sets it
+        56, // 11 helicopter, measured
         60, // 12 boat race: provisional; the racing engineer sets it
     };
 }

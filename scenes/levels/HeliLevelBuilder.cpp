@@ -13,6 +13,7 @@
 #include "game/combat/DamageBase.h"
 #include "game/combat/DestroyHelicopter.h"
 #include "game/combat/RadarItem.h"
+#include "game/combat/WeaponController.h"
 #include "game/combat/WeaponLauncher.h"
 #include "game/gameplay/WinCollider.h"
 #include "game/racing/RingCheckPoint.h"
@@ -141,6 +142,11 @@ engine::Prefab turretTemplate(const TurretSpot& spot) {
                                          if (auto* warhead = projectile.getComponent<Heliwing::Weapons::DamageBase>())
                                              warhead->Damage = damage;
                                      }};
+                // The level's root is switched off when the turret is built and on when the level
+                // starts; the controller then wakes before its children count as active and would
+                // find no launcher on its own, so it is handed its one launcher here.
+                if (auto* weapons = root.getComponent<Heliwing::Weapons::WeaponController>())
+                    weapons->Weapons = {engine::Ref<Heliwing::Weapons::WeaponLauncher>(*launcher)};
                 if (guns) {
                     launcher->WeaponType = Heliwing::Weapons::WeaponType::WeaponMinigun;
                     launcher->Seeker = false;

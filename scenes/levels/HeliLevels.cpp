@@ -102,10 +102,11 @@ HeliLevel level11() {
         {{-28, 1.5f, 26}, {3, 3, 3}, colours::purple, true},
         {{32, 2, -28}, {4, 4, 4}, colours::orange, false},
     };
-    l.turrets = {{{-28, 0, -28}, TurretKind::Guns, 20},
-                 {{0, 0, -32}, TurretKind::Rockets, 22},
-                 {{34, 0, 8}, TurretKind::Rockets, 22},
-                 {{0, 0, 34}, TurretKind::Guns, 20}};
+    // Kept out of reach of the landing pad, so a new helicopter is not under fire at once.
+    l.turrets = {{{-24, 0, -30}, TurretKind::Guns, 15},
+                 {{0, 0, -32}, TurretKind::Rockets, 20},
+                 {{34, 0, 8}, TurretKind::Rockets, 20},
+                 {{0, 0, 34}, TurretKind::Guns, 18}};
     l.goal = {{-30, 4.5f, 38}, {3, 8, 10}};
     return l;
 }
