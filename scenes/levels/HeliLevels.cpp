@@ -9,7 +9,7 @@ namespace {
 namespace colours = toy::colours;
 
 HeliLevel level2() {
-    // The beach, low and gentle: a lazy S along the shore, one gun turret watching from the side.
+    // The beach, low and gentle: a lazy S along the shore, one gun turret inside the bend.
     HeliLevel l;
     l.level = 2;
     l.environment = 1;
@@ -24,7 +24,8 @@ HeliLevel level2() {
         {{-6, 1.25f, 20}, {2, 2.5f, 2}, colours::red, true},
         {{22, 2, -24}, {5, 4, 3}, colours::wood, false},
     };
-    l.turrets = {{{-16, 0, 4}, TurretKind::Guns, 20}};
+    // Its reach just touches the bend at the fourth ring: a first taste of the radar alarm.
+    l.turrets = {{{-4, 0, 8}, TurretKind::Guns, 16}};
     l.goal = {{0, 4, 36}, {10, 8, 3}};
     return l;
 }
