@@ -4,11 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/controls/HoldButton.h"
-#include "engine/controls/OnScreenJoystick.h"
 #include "game/combat/InputController.h"
 #include "game/combat/UIGameController.h"
 #include "scenes/HelicopterTemplate.h"
+#include "scenes/HelicopterTouchControls.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -39,7 +38,7 @@ Object& alarm(Object& parent, const char* name, const char* caption, engine::Vec
 }
 
 void hudPanels(Object& playerUi, UIGameController& hud) {
-    Object& hp = ui::panel(playerUi, "HitPoints", centred({300, 70}, {-480, 200}), {1, 1, 1, 0.8f});
+    Object& hp = ui::panel(playerUi, "HitPoints", centred({300, 70}, {-330, 200}), {1, 1, 1, 0.8f});
     ui::label(hp, "Heart", centred({50, 50}, {-120, 0}), "+", 44, palette::berry);
     hud.HpIcon = gauge(hp, "HpIcon", {170, 26}, {0, 0}, palette::grass);
     hud.HpValueText = ui::label(hp, "HpValue", centred({70, 50}, {115, 0}), "100", 32);
@@ -60,44 +59,34 @@ void hudPanels(Object& playerUi, UIGameController& hud) {
     hud.EnemyRadarAlarm = alarm(playerUi, "EnemyRadarAlarm", "Radar lock!", {0, 190}, palette::sun);
     hud.RocketAlarm = alarm(playerUi, "RocketAlarm", "Missile!", {0, 120}, palette::berry);
 
-    Object& readouts = ui::panel(playerUi, "Readouts", centred({300, 150}, {480, 40}), {0.1f, 0.1f, 0.2f, 0.45f});
+    // Above the fire button.
+    Object& readouts = ui::panel(playerUi, "Readouts", centred({300, 120}, {480, 62}), {0.1f, 0.1f, 0.2f, 0.45f});
     auto line = [&](const char* name, float y) {
-        return &ui::label(readouts, name, centred({280, 34}, {0, y}), "", 24, palette::paper,
+        return &ui::label(readouts, name, centred({280, 28}, {0, y}), "", 21, palette::paper,
                           engine::TextAnchor::MiddleLeft);
     };
-    hud.UpDragView = line("UpForce", 52);
-    hud.HeigthUpView = line("ToGround", 18);
-    hud.HeigthView = line("Height", -18);
-    hud.EngineForceView = line("Engine", -52);
+    hud.UpDragView = line("UpForce", 43);
+    hud.HeigthUpView = line("ToGround", 14);
+    hud.HeigthView = line("Height", -14);
+    hud.EngineForceView = line("Engine", -43);
 }
 
-Object& holdButton(Object& parent, const char* name, const char* caption, engine::Vec2 at, engine::Color colour,
-                   engine::HoldButtonDesc desc) {
-    Object& b = ui::panel(parent, name, centred({110, 110}, at), colour);
-    ui::label(b, "Caption", RectTransformDesc::stretched(), caption, 30, palette::ink);
-    b.addComponent<engine::HoldButton>(std::move(desc));
-    return b;
-}
-
-Object& stick(Object& parent, const char* name, engine::Vec2 at, engine::OnScreenJoystickDesc desc) {
-    Object& base = ui::panel(parent, name, centred({220, 220}, at), {1, 1, 1, 0.35f});
-    Object& knob = ui::panel(base, "Knob", centred({90, 90}), {1, 1, 1, 0.85f});
-    auto& joystick = base.addComponent<engine::OnScreenJoystick>(std::move(desc));
-    joystick.setHandle(knob.getComponent<engine::RectTransform>());
-    return base;
+void caption(Object& root, const char* control, const char* text) {
+    if (engine::Transform* t = root.transform().find(control))
+        ui::label(t->object(), "Caption", RectTransformDesc::stretched(), text, 30, palette::ink);
 }
 
 void heliControls(Object& controls) {
-    Object& root = ui::element(controls, "HeliControls", RectTransformDesc::stretched());
-    stick(root, "MoveStick", {-470, -200}, {});
-    stick(root, "LiftStick", {470, -200},
-          {.horizontalAxis = "", .verticalAxis = "Shift", .axes = engine::JoystickAxes::OnlyVertical});
-    // The turn axis turns left when positive.
-    holdButton(root, "TurnLeft", "<<", {-250, -270}, palette::paper, {.axisName = "TurnForce", .axisValue = 1});
-    holdButton(root, "TurnRight", ">>", {-130, -270}, palette::paper, {.axisName = "TurnForce", .axisValue = -1});
-    holdButton(root, "EngineUp", "E+", {250, -150}, palette::cloud, {.axisName = "Energy", .axisValue = 1});
-    holdButton(root, "EngineDown", "E-", {250, -270}, palette::cloud, {.axisName = "Energy", .axisValue = -1});
-    holdButton(root, "Fire", "Fire", {300, -30}, palette::berry, {.buttonName = "Fire2"});
+    Object& root = BuildHelicopterTouchControls(controls);
+    // The radar takes the bottom-left corner: the stick sits beside it.
+    if (engine::Transform* t = root.transform().find("MoveStick"))
+        if (auto* rect = t->object().getComponent<engine::RectTransform>()) rect->setAnchoredPosition({-280, -210});
+    caption(root, "TurnLeft", "<<");
+    caption(root, "TurnRight", ">>");
+    caption(root, "EngineUp", "E+");
+    caption(root, "EngineDown", "E-");
+    caption(root, "Fire", "Fire");
+    caption(root, "LiftSlider", "Up");
     ui::button(root, "BtnInput", centred({170, 70}, {-250, 295}), "Keys/Touch", palette::paper,
                [] {
                    if (auto* input = Heliwing::InputModel::InputController::runtime.get()) input->ChangeCotroller();
@@ -123,7 +112,7 @@ void helpOverlay(Object& canvas) {
                "Q / E: turn left / right", "+ / -: more or less engine", "Left Shift: fly slowly and carefully",
                "Ctrl or left mouse button: fire     Mouse wheel: change weapon"});
     helpPanel(overlay, "HelpTouch", "Flying with your fingers",
-              {"Left stick: fly forward, back and sideways", "Right stick: climb and go down",
+              {"Left stick: fly forward, back and sideways", "Up slider: climb and go down",
                "<< >>: turn", "E+ E-: more or less engine", "Fire: shoot     >: change weapon",
                "Fly through the rings to the goal. Don't touch the ground!"});
     overlay.setActive(false);

@@ -12,6 +12,7 @@
 #include "game/combat/InputController.h"
 #include "game/combat/RadarSystem.h"
 #include "game/combat/UIGameController.h"
+#include "game/effects/ChangeTexture.h"
 #include "game/gameplay/Game_Controller.h"
 #include "scenes/CombatHud.h"
 #include "scenes/GameplayScreen.h"
@@ -74,8 +75,14 @@ void buildHeliScene(engine::Host& host) {
     // The spawn hub is the level's "player": the set-up places it at the spawn marker and
     // switches it on, and it then creates the helicopter there.
     engine::Object& spawn = host.createObject("PlayerSpawn");
+    // The paint lives on the hub, which outlasts every helicopter: a new one keeps the paint.
+    auto& paint = spawn.addComponent<ChangeTexture>();
+    paint.textures = helicopterSkins();
+    paint.mat = helicopterSkinMaterial();
+    paint.seed = 0x4e11c0u;
+    screen.paintButton->onClick().subscribe(paint, [&paint] { paint.ChangeVahicleTexture(); });
     auto& hub = spawn.addComponent<Heliwing::Controllers::GameController>();
-    hub.PlayerTemplate = PlayerHelicopterTemplate();
+    hub.PlayerTemplate = HeliScenePlayerTemplate(paint.mat);
     hub.UiGameController = hud;
     hub.InputController = controller;
     hub.FollowTargetCamera = *rig.getComponent<FollowTargetCamera>();

@@ -8,6 +8,7 @@
 
 #include "engine/platform/SqlitePreferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,10 @@ std::string textOf(Host& host, const std::string& name) {
 }
 
 int hitPoints(HelicopterPlayerController& heli) { return heli.getComponent<Heliwing::Weapons::PlayerDamageManager>()->HP; }
+
+TexturePtr paintOf(HelicopterPlayerController& heli) {
+    return heli.transform().find("Cabin")->object().getComponent<MeshRenderer>()->sharedMaterial()->mainTexture();
+}
 
 int countReported(GameTestHost& host, const std::string& what) {
     int n = 0;
@@ -107,6 +112,12 @@ TEST(HeliSceneTest, ShotDownByATurretANewHelicopterComesThreeSecondsLaterWithFul
     GameTestHost host;
     openHeliLevel(host, 11);
     Ref<Object> first(helicopter(host)->object());
+    // A new paint from the button, which the next helicopter keeps.
+    const TexturePtr before = paintOf(*helicopter(host));
+    ASSERT_TRUE(shown(host, "BtnTexture"));
+    tap(host, "BtnTexture");
+    const TexturePtr painted = paintOf(*helicopter(host));
+    EXPECT_NE(painted, before);
     // Out of the turrets' reach at the spawn point; then over to the gun turret in the corner
     // and hovering beside it.
     host.advanceSeconds(2);
@@ -141,6 +152,7 @@ TEST(HeliSceneTest, ShotDownByATurretANewHelicopterComesThreeSecondsLaterWithFul
     EXPECT_EQ(host.findObjectOfType<FollowTargetCamera>()->Target.get(), &second.object());
     EXPECT_FLOAT_EQ(flightOf(second)->EngineForce(), 60.0f);
     EXPECT_FLOAT_EQ(flightOf(second)->CurrentHeightForce(), 13.0f);
+    EXPECT_EQ(paintOf(second), painted);
 }
 
 TEST(HeliSceneTest, LevelTwoFromTheLevelSelectionFlownThroughTheRingsIntoTheGoalIsWonAndSaved) {
