@@ -2,13 +2,18 @@
 // Seek: the homing missile's seek over 10, 100 and 1000 tagged objects, none of which it can lock
 // (all behind it), so every frame scans them all: MoverMissile::Processing on a real host against
 // a baseline loop doing the same cone and range tests over a plain array of the same positions.
-// The ratio is the price of asking the host for the tagged objects each frame.
+// The ratio is the price of asking the host for the tagged objects each frame. The table printed
+// first gives the median cost of one seek per count, the baseline's, their ratio, the cost per
+// object and the growth over the smallest count.
 // Frame: a whole headless 60 Hz frame of a small combat scene (ground, input controller, spawn
 // hub with the player helicopter hovering, 0, 4, 16 or 48 turrets in a ring firing seeking
 // rockets at it); the scene without turrets is the baseline of the same run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/Host.h"
@@ -63,28 +68,70 @@ void BM_MissileSeek(benchmark::State& state) {
 }
 
 // The same tests over a plain array: forward cone and range, nearest kept.
-void BM_SeekBaseline(benchmark::State& state) {
-    std::vector<Vec3> points;
-    for (int i = 0; i < state.range(0); ++i) points.push_back(behind(i));
+int baselineSeek(const std::vector<Vec3>& points) {
     const Vec3 origin{0, 0, 0}, forward{0, 0, 1};
-    for (auto _ : state) {
-        float best = 2147483648.0f;
-        int found = -1;
-        for (int i = 0; i < static_cast<int>(points.size()); ++i) {
-            const Vec3 d = points[static_cast<std::size_t>(i)] - origin;
-            const float len = glm::length(d);
-            const float c = len > 1e-6f ? glm::dot(forward, d / len) : 1.0f;
-            if (c >= 0.5f && len < 70 && len < best) {
-                best = len;
-                found = i;
-            }
+    float best = 2147483648.0f;
+    int found = -1;
+    for (int i = 0; i < static_cast<int>(points.size()); ++i) {
+        const Vec3 d = points[static_cast<std::size_t>(i)] - origin;
+        const float len = glm::length(d);
+        const float c = len > 1e-6f ? glm::dot(forward, d / len) : 1.0f;
+        if (c >= 0.5f && len < 70 && len < best) {
+            best = len;
+            found = i;
         }
-        benchmark::DoNotOptimize(found);
     }
+    return found;
+}
+
+std::vector<Vec3> behindPoints(int count) {
+    std::vector<Vec3> points;
+    for (int i = 0; i < count; ++i) points.push_back(behind(i));
+    return points;
+}
+
+void BM_SeekBaseline(benchmark::State& state) {
+    const std::vector<Vec3> points = behindPoints(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(baselineSeek(points));
     state.counters["objects"] = static_cast<double>(state.range(0));
     state.counters["ns_per_object"] =
         benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Median nanoseconds of one call of `seek`, over samples of `batch` calls.
+template <class Seek> double medianNs(Seek&& seek, int batch) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> ns;
+    for (int sample = 0; sample < 41; ++sample) {
+        const auto t0 = Clock::now();
+        for (int i = 0; i < batch; ++i) seek();
+        ns.push_back(std::chrono::duration<double, std::nano>(Clock::now() - t0).count() / batch);
+    }
+    std::sort(ns.begin(), ns.end());
+    return ns[ns.size() / 2];
+}
+
+void printSeekTable() {
+    std::printf("Missile seek over tagged objects it cannot lock (one Processing call, ns)\n");
+    std::printf("%8s %10s %10s %7s %11s %8s\n", "objects", "seek", "baseline", "ratio", "ns/object", "x at 10");
+    double first = 0;
+    for (int count : {10, 100, 1000}) {
+        SeekScene scene(count);
+        const std::vector<Vec3> points = behindPoints(count);
+        const int batch = std::max(1, 200000 / count);
+        const double seek = medianNs(
+            [&] {
+                scene.missile->Processing();
+                benchmark::DoNotOptimize(scene.missile->GetTarget());
+            },
+            batch);
+        const double base = medianNs([&] { benchmark::DoNotOptimize(baselineSeek(points)); }, batch);
+        if (first == 0) first = seek;
+        std::printf("%8d %10.1f %10.1f %7.2f %11.2f %8.1f\n", count, seek, base, seek / base, seek / count,
+                    seek / first);
+    }
+    std::fflush(stdout);
 }
 
 struct CombatScene {
@@ -126,4 +173,11 @@ BENCHMARK(BM_SeekBaseline)->Arg(10)->Arg(100)->Arg(1000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    printSeekTable();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -40,7 +40,7 @@ void Damage::onTriggerEnter(engine::Collider& other) { SetDemage(other.object())
 void Damage::SetDemage(engine::Object& target) {
     // The owner's colliders are ignored by the physics world from the first frame on; this
     // covers the step in which the shot was spawned.
-    if (IsOwnerPart(target)) return;
+    if (wentOff_ || IsOwnerPart(target)) return;
     if (!HitedActive || !DoDamageCheck(target) || target.compareTag(object().tag())) return;
     if (!Explosive) NormalDamage(target);
     Active();
@@ -49,6 +49,8 @@ void Damage::SetDemage(engine::Object& target) {
 void Damage::NormalDamage(engine::Object& target) { target.sendMessage("ApplyDamage", Amount()); }
 
 void Damage::Active() {
+    if (wentOff_) return;
+    wentOff_ = true;
     if (Effect) {
         engine::Object& effect = host().instantiate(Effect, transform().position(), transform().rotation());
         host().destroy(effect, effectLifeTime);

@@ -22,7 +22,8 @@ public:
     float timetemp = 0;
 
     void Initialize() override;
-    // Detonate now.
+    // Detonate now. A warhead goes off once: later calls (a second contact in the same step, the
+    // missile's end-of-life call after a contact) do nothing.
     void Active();
     void ExplosionDamage();
     void NormalDamage(engine::Object& target);
@@ -34,6 +35,9 @@ protected:
     void update() override;
     void onCollisionEnter(engine::Collision& collision) override;
     void onTriggerEnter(engine::Collider& other) override;
+
+private:
+    bool wentOff_ = false;
 };
 
 } // namespace Heliwing::Weapons

@@ -30,7 +30,12 @@ void turn(ActionList& list, float value) { bySign(list, value, ActionCode::TurnL
 
 HelicopterInputModel::HelicopterInputModel() { inputModelType = InputModelType::Keyboard; }
 
-StepInput HelicopterInputModel::step() const { return StepInput(host().service<engine::Input>()); }
+StepInput HelicopterInputModel::step() {
+    const engine::Input& input = host().service<engine::Input>();
+    if (!taps_)
+        taps_ = AxisTaps(input.axes(), {"TurnForce", "Shift", "Energy", "Vertical", "Horizontal", "Slow"});
+    return StepInput(input, &*taps_);
+}
 
 ActionList HelicopterInputModel::ProcessingInput() {
     ActionList pressedKeys;

@@ -2,6 +2,9 @@
 // named axes for keyboard, mouse and game pad, read once per physics step into action codes.
 #pragma once
 
+#include <optional>
+
+#include "game/combat/AxisTaps.h"
 #include "game/combat/InputModel.h"
 #include "game/combat/StepInput.h"
 
@@ -22,7 +25,9 @@ public:
     void KeyboardBehavior(ActionList& pressedKeys);
 
 private:
-    StepInput step() const;
+    StepInput step();
+    // The keys of the axes read here, taken from the host's table at the first step.
+    std::optional<AxisTaps> taps_;
 };
 
 } // namespace Heliwing::InputModel

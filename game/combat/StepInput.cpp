@@ -4,6 +4,6 @@
 
 namespace Heliwing::InputModel {
 
-StepInput::StepInput(const engine::Input& input) : step_(input.step()) {}
+StepInput::StepInput(const engine::Input& input, const AxisTaps* taps) : step_(input.step()), taps_(taps) {}
 
 } // namespace Heliwing::InputModel

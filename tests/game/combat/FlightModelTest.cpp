@@ -141,6 +141,29 @@ TEST(FlightModelTest, ForwardRampsUpInHalfASecondAndDriftsBackWhenReleased) {
     EXPECT_GT(h.model->hTilt.y, 0) << "the nose went down while flying forward";
 }
 
+TEST(FlightModelTest, TurnActionsAndSidewaysFlightYawTheWayTheyName) {
+    struct Case {
+        const char* name;
+        const char* axis;
+        float value;
+        bool left;
+    };
+    const Case cases[] = {
+        {"turn left (positive turn axis)", "TurnForce", 1, true},
+        {"turn right", "TurnForce", -1, false},
+        {"sideways right banks into a right turn", "Horizontal", 1, false},
+        {"sideways left", "Horizontal", -1, true},
+    };
+    for (const Case& c : cases) {
+        Hover h(2);
+        h.w.holdAxis(c.axis, c.value);
+        h.w.seconds(2);
+        const Vec3 heading = h.heli->transform().forward();
+        EXPECT_GT(std::fabs(heading.x), 0.05f) << c.name << ": it turned";
+        EXPECT_EQ(heading.x < 0, c.left) << c.name << ": x is right, so a left turn points the nose to -x";
+    }
+}
+
 TEST(FlightModelTest, SlowModeBoundsTheMoveStateAndSkipsTheMoveStep) {
     Hover h(2);
     h.w.holdAxis("Slow", 1);

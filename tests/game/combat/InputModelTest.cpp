@@ -90,17 +90,34 @@ TEST(InputModelTest, ScrollWheelSwitchesOneWayOncePerTurnEvenInAFrameWithoutASte
 }
 
 TEST(InputModelTest, AKeyTapBetweenStepsReachesTheNextStepOnce) {
-    CombatWorld w;
-    auto& rec = w.record(w.inputController(false));
-    // Fire1 goes down and up within a frame that runs no physics step.
-    w.input.setKey(Key::LeftControl, true);
-    w.host.runFrame(0.005);
-    w.input.setKey(Key::LeftControl, false);
-    w.host.runFrame(0.005);
-    EXPECT_TRUE(rec.lists.empty()) << "no step has run yet";
-    w.host.runFrame(0.01);
-    w.steps(4);
-    EXPECT_EQ(rec.count(A::WeaponFire), 1);
+    struct Case {
+        const char* name;
+        Key key;
+        A expected;
+    };
+    const Case cases[] = {
+        {"fire button", Key::LeftControl, A::WeaponFire},
+        {"positive key of an axis", Key::Equals, A::EngineUpSpeedPressed},
+        {"negative key of an axis", Key::Minus, A::EngineDownSpeedPressed},
+        {"turn right (negative turn axis)", Key::E, A::TurnRightPressed},
+        {"slow mode", Key::LeftShift, A::SlowTransform},
+        {"a host axis", Key::W, A::ForwardPressed},
+    };
+    for (const Case& c : cases) {
+        CombatWorld w;
+        auto& rec = w.record(w.inputController(false));
+        // The key goes down and up again in two short frames that run no physics step.
+        w.input.setKey(c.key, true);
+        w.host.runFrame(0.005);
+        w.input.setKey(c.key, false);
+        w.host.runFrame(0.005);
+        EXPECT_TRUE(rec.lists.empty()) << c.name << ": no step has run yet";
+        w.host.runFrame(0.01);
+        w.steps(4);
+        EXPECT_EQ(rec.count(c.expected), 1) << c.name << ": seen by the next step, and only by it";
+        ASSERT_FALSE(rec.lists.empty());
+        EXPECT_EQ(rec.lists.front(), ActionList{c.expected}) << c.name;
+    }
 }
 
 TEST(InputModelTest, KeysAndGamePadReachTheHelicoptersNamedAxes) {

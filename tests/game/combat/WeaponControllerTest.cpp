@@ -87,6 +87,29 @@ TEST(WeaponControllerTest, SelectionWrapsBothWaysAndEachSwitchMovesTheActiveFlag
     }
 }
 
+TEST(WeaponControllerTest, AWheelTurnInAFrameWithoutAStepSwitchesTheWeaponOnce) {
+    Range r;
+    r.arm(3);
+    auto& input = r.w.inputController(false);
+    input.AcionPressed.subscribe([&](const ActionList& actions) { r.controller->ApplyPhysicActions(actions); });
+    r.w.steps(1);
+    ASSERT_EQ(r.controller->CurrentWeapon, 0);
+    int notified = 0;
+    r.controller->OnChangeCurrentWeapon.subscribe([&] { ++notified; });
+    // Short frames (as at a high frame rate): the turn lands in a frame that runs no step.
+    r.w.input.addScroll({0, 1});
+    r.w.host.runFrame(0.005);
+    EXPECT_EQ(r.controller->CurrentWeapon, 0) << "no step yet";
+    for (int i = 0; i < 12; ++i) r.w.host.runFrame(0.005);
+    EXPECT_EQ(r.controller->CurrentWeapon, 1) << "the next step switched up, and only that step";
+    EXPECT_EQ(notified, 1);
+    r.w.input.addScroll({0, -1});
+    r.w.host.runFrame(0.005);
+    r.w.host.runFrame(0.05); // a long frame with two steps: still one switch
+    EXPECT_EQ(r.controller->CurrentWeapon, 0);
+    EXPECT_EQ(notified, 2);
+}
+
 TEST(WeaponControllerTest, HeldFireShootsNoMoreOftenThanTwiceTheFireRate) {
     Range r;
     r.arm(1, [](WeaponLauncher& l, int) {

@@ -243,6 +243,37 @@ TEST(WarheadTest, AnExplosionDamagesOncePerColliderInItsSphere) {
     EXPECT_EQ(w.host.find("Bomb"), nullptr);
 }
 
+TEST(WarheadTest, AWarheadGoesOffOnceThoughItTouchesTwoThingsOrIsSetOffTwice) {
+    for (bool explosive : {false, true}) {
+        CombatWorld w;
+        Object& left = dummy(w, "Left", {-1.2f, 5, 0});
+        Object& right = dummy(w, "Right", {1.2f, 5, 0});
+        int effects = 0;
+        // Spawned touching both boxes: both contacts arrive in the same step.
+        Object& shot = w.build("Shot", {0, 5, 0}, [&](Object& o) {
+            o.setTag("Projectile");
+            o.addComponent<Rigidbody>(RigidbodyDesc{.useGravity = false, .sleepThreshold = 0});
+            o.addComponent<SphereCollider>(SphereColliderDesc{.radius = 0.6f, .isTrigger = true});
+            auto& d = o.addComponent<Damage>();
+            d.Explosive = explosive;
+            d.ExplosionRadius = 4;
+            d.Effect = {"Boom", [&](Object&) { ++effects; }};
+        });
+        auto* warhead = shot.getComponent<Damage>();
+        w.steps(1);
+        warhead->Active(); // as the missile does at its end of life, in the frame of the contact
+        w.steps(2);
+        const char* how = explosive ? "explosive" : "contact";
+        EXPECT_EQ(effects, 1) << how;
+        if (explosive) {
+            EXPECT_EQ(hpOf(left), 80) << how << ": one explosion reaches each box once";
+            EXPECT_EQ(hpOf(right), 80) << how;
+        } else {
+            EXPECT_EQ(hpOf(left) + hpOf(right), 180) << how << ": one shot, one hit";
+        }
+    }
+}
+
 TEST(WarheadTest, AFuseWithoutAnOwnerColliderCountsFromGameTimeZero) {
     CombatWorld w;
     w.seconds(2);
