@@ -1,5 +1,6 @@
 // Every car level is won by a scripted drive on the keys: a good drive (full speed where the way
-// allows) earns three stars, an ordinary one (six tenths of that) two. The times printed here are
+// allows) and a steady one (eight tenths of that) earn three stars, an ordinary one (six tenths)
+// two. The times printed here are
 // the measurements behind the par table (scenes/LevelPars.cpp).
 #include <gtest/gtest.h>
 
@@ -14,13 +15,13 @@
 using namespace scenetest;
 using testsupport::GameTestHost;
 
-TEST(CarLevelsDriveTest, AGoodKeyDriveEarnsThreeStarsAndAnOrdinaryOneTwo) {
+TEST(CarLevelsDriveTest, AGoodOrSteadyKeyDriveEarnsThreeStarsAndAnOrdinaryOneTwo) {
     struct Case {
         const char* what;
         float cruise;
         int stars;
     };
-    for (const Case c : {Case{"good", 1.0f, 3}, Case{"ordinary", 0.6f, 2}})
+    for (const Case c : {Case{"good", 1.0f, 3}, Case{"steady", 0.8f, 3}, Case{"ordinary", 0.6f, 2}})
         for (int level : {1, 4, 6, 7, 10}) {
             SCOPED_TRACE(std::string(c.what) + " drive of level " + std::to_string(level));
             GameTestHost host;
