@@ -3,7 +3,9 @@
 // "Next" back to the level selection for the next one, and at the end "Menu" to the main menu.
 #include <gtest/gtest.h>
 
-#include "engine/physics/Rigidbody.h"
+#include <cstdio>
+
+#include "engine/ui/Text.h"
 #include "tests/scenes/CarSceneKit.h"
 
 using namespace engine;
@@ -50,6 +52,16 @@ TEST(CarLevelsFromMenuTest, EachCarLevelIsPlayedFromTheMainMenuToItsResultAndOn)
         int lit = 0;
         for (const auto& star : GamePlayScript::Static->stars1) lit += star->activeSelf() ? 1 : 0;
         EXPECT_EQ(lit, GamePlayScript::Static->tempStar);
+        {
+            const float t = GameManager::Instance().timeCounter;
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%d:%02d.%d", static_cast<int>(t) / 60, static_cast<int>(t) % 60,
+                          static_cast<int>(t * 10) % 10);
+            Object* time = named(host, "ResultTime");
+            ASSERT_TRUE(time && time->activeInHierarchy());
+            EXPECT_EQ(time->transform().find("Time")->object().getComponent<Text>()->text(), expected)
+                << "the popup shows the rated time";
+        }
         // The third win of the run asks for a rating over the result; "Later" closes it.
         EXPECT_EQ(shown(host, "RatePopup"), level == 7);
         if (shown(host, "RatePopup")) tap(host, "BtnNo");
