@@ -1,5 +1,6 @@
 // Every helicopter level is won by a scripted flight on the keys: a good flight (full forward
-// speed where the way allows) earns three stars, an ordinary one (six tenths of that) two. The
+// speed where the way allows) and a steady one (eight tenths of that) earn three stars, an
+// ordinary one (six tenths) two. The
 // times printed here are the measurements behind the par table (scenes/LevelPars.cpp).
 #include <gtest/gtest.h>
 
@@ -12,13 +13,13 @@
 using namespace scenetest;
 using testsupport::GameTestHost;
 
-TEST(HeliLevelsFlightTest, AGoodKeyFlightEarnsThreeStarsAndAnOrdinaryOneTwo) {
+TEST(HeliLevelsFlightTest, AGoodOrSteadyKeyFlightEarnsThreeStarsAndAnOrdinaryOneTwo) {
     struct Case {
         const char* what;
         float cruise;
         int stars;
     };
-    for (const Case c : {Case{"good", 1.0f, 3}, Case{"ordinary", 0.6f, 2}})
+    for (const Case c : {Case{"good", 1.0f, 3}, Case{"steady", 0.8f, 3}, Case{"ordinary", 0.6f, 2}})
         for (const scenes::levels::HeliLevel& level : scenes::levels::heliLevels()) {
             SCOPED_TRACE(std::string(c.what) + " flight of level " + std::to_string(level.level));
             GameTestHost host;
