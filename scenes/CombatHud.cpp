@@ -76,7 +76,9 @@ void caption(Object& root, const char* control, const char* text) {
         ui::label(t->object(), "Caption", RectTransformDesc::stretched(), text, 30, palette::ink);
 }
 
-void heliControls(Object& controls) {
+// The on-screen controls work only while the input controller reads them: they show in touch
+// mode and hide on the keys. The input button switches between the two.
+void heliControls(Object& controls, Heliwing::InputModel::InputController& input) {
     Object& root = BuildHelicopterTouchControls(controls);
     // The radar takes the bottom-left corner: the stick sits beside it.
     if (engine::Transform* t = root.transform().find("MoveStick"))
@@ -87,40 +89,61 @@ void heliControls(Object& controls) {
     caption(root, "EngineDown", "E-");
     caption(root, "Fire", "Fire");
     caption(root, "LiftSlider", "Up");
-    ui::button(root, "BtnInput", centred({170, 70}, {-250, 295}), "Keys/Touch", palette::paper,
-               [] {
-                   if (auto* input = Heliwing::InputModel::InputController::runtime.get()) input->ChangeCotroller();
+    root.setActive(input.isMobile);
+    engine::Ref<Object> group(root);
+    engine::Ref<Heliwing::InputModel::InputController> source(input);
+    ui::button(controls, "BtnInput", centred({170, 70}, {-250, 295}), "Keys/Touch", palette::paper,
+               [group, source] {
+                   auto* in = source.get();
+                   if (!in) return;
+                   in->ChangeCotroller();
+                   if (Object* g = group.get()) g->setActive(in->isMobile);
                },
                24);
 }
 
-void helpPanel(Object& overlay, const char* name, const char* title, const std::vector<const char*>& lines) {
-    Object& p = ui::panel(overlay, name, centred({760, 460}), palette::paper);
-    ui::label(p, "Title", centred({700, 60}, {0, 190}), title, 40, palette::berry);
-    float y = 120;
+Object& helpPanel(Object& canvas, const char* name, const char* title, const std::vector<const char*>& lines) {
+    Object& p = ui::panel(canvas, name, centred({760, 420}, {0, -20}), palette::paper);
+    ui::label(p, "Title", centred({700, 60}, {0, 165}), title, 40, palette::berry);
+    float y = 100;
     for (const char* text : lines) {
         ui::label(p, "Line", centred({700, 40}, {0, y}), text, 26);
         y -= 44;
     }
     p.setActive(false);
+    return p;
 }
 
-void helpOverlay(Object& canvas) {
-    Object& overlay = ui::panel(canvas, "HelpOverlay", RectTransformDesc::stretched(), palette::shade);
-    helpPanel(overlay, "HelpKeyboard", "Flying with the keys",
-              {"Arrows or W A S D: fly forward, back and sideways", "Space: climb     C: go down",
-               "Q / E: turn left / right", "+ / -: more or less engine", "Left Shift: fly slowly and carefully",
-               "Ctrl or left mouse button: fire     Mouse wheel: change weapon"});
-    helpPanel(overlay, "HelpTouch", "Flying with your fingers",
-              {"Left stick: fly forward, back and sideways", "Up slider: climb and go down",
-               "<< >>: turn", "E+ E-: more or less engine", "Fire: shoot     >: change weapon",
-               "Fly through the rings to the goal. Don't touch the ground!"});
-    overlay.setActive(false);
+// The help: one panel for the keys and one for the fingers, and a button that shows the panel
+// for the input in use and hides it again ("SHOW" / "CLOSE").
+void help(Object& canvas, Heliwing::InputModel::InputController& input) {
+    Object& keys = helpPanel(canvas, "HelpKeyboard", "Flying with the keys",
+                             {"Arrows or W A S D: fly forward, back and sideways", "Space: climb     C: go down",
+                              "Q / E: turn left / right", "+ / -: more or less engine",
+                              "Left Shift: fly slowly and carefully",
+                              "Ctrl or left mouse button: fire     Mouse wheel: change weapon"});
+    Object& touch = helpPanel(canvas, "HelpTouch", "Flying with your fingers",
+                              {"Left stick: fly forward, back and sideways", "Up slider: climb and go down",
+                               "<< >>: turn", "E+ E-: more or less engine", "Fire: shoot     >: change weapon",
+                               "Fly through the rings to the goal. Don't touch the ground!"});
+    engine::Button& button = ui::button(canvas, "BtnHelp", centred({130, 70}, {380, 295}), "SHOW", palette::cloud,
+                                        nullptr, 26);
+    engine::Ref<Object> keysRef(keys), touchRef(touch);
+    engine::Ref<Heliwing::InputModel::InputController> source(input);
+    engine::Ref<engine::Text> text(*button.object().getComponentInChildren<engine::Text>());
+    button.onClick().subscribe(button, [keysRef, touchRef, source, text] {
+        const bool mobile = source && source->isMobile;
+        Object* panel = mobile ? touchRef.get() : keysRef.get();
+        if (!panel) return;
+        const bool show = !panel->activeSelf();
+        panel->setActive(show);
+        if (engine::Text* t = text.get()) t->setText(show ? "CLOSE" : "SHOW");
+    });
 }
 
 } // namespace
 
-UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen) {
+UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen, Heliwing::InputModel::InputController& input) {
     Object& canvas = *screen.canvas;
     Object& hudObject = ui::element(canvas, "CombatHud", RectTransformDesc::stretched());
     auto& hud = hudObject.addComponent<UIGameController>();
@@ -129,8 +152,8 @@ UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen) {
     hudPanels(playerUi, hud);
     // Hidden until the spawn hub hands the HUD its first helicopter.
     playerUi.setActive(false);
-    heliControls(*screen.controls);
-    helpOverlay(canvas);
+    heliControls(*screen.controls, input);
+    help(canvas, input);
     return hud;
 }
 

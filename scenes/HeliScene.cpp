@@ -69,7 +69,7 @@ void buildHeliScene(engine::Host& host) {
     auto& controller = input.addComponent<Heliwing::InputModel::InputController>();
     controller.InputModel = &model;
 
-    Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen);
+    Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen, controller);
     Heliwing::Radar::RadarSystem& radar = buildRadar(host, levels::kRadarDistance);
 
     // The spawn hub is the level's "player": the set-up places it at the spawn marker and

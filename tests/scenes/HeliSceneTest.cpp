@@ -226,4 +226,41 @@ TEST(HeliSceneTest, FlyingIntoABreakingBlockBreaksItFailsTheLevelAndTakesItOffTh
     EXPECT_TRUE(shown(host, "FailPopup"));
 }
 
+TEST(HeliSceneTest, TheInputButtonSwitchesToTheOnScreenControlsWhichFlyAndTheHelpShowsTheirPanel) {
+    GameTestHost host;
+    openHeliLevel(host, 5);
+    EXPECT_FALSE(shown(host, "HelicopterControls")) << "on the keys the on-screen controls are out of the way";
+    tap(host, "BtnHelp");
+    EXPECT_TRUE(shown(host, "HelpKeyboard"));
+    EXPECT_FALSE(shown(host, "HelpTouch"));
+    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(), "CLOSE");
+    tap(host, "BtnHelp");
+    EXPECT_FALSE(shown(host, "HelpKeyboard"));
+    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(), "SHOW");
+
+    tap(host, "BtnInput");
+    ASSERT_TRUE(shown(host, "HelicopterControls"));
+    tap(host, "BtnHelp");
+    EXPECT_TRUE(shown(host, "HelpTouch"));
+    EXPECT_FALSE(shown(host, "HelpKeyboard"));
+    tap(host, "BtnHelp");
+
+    // A finger on the stick pushed up flies the helicopter forward; one on the fire button fires.
+    HelicopterPlayerController& heli = *helicopter(host);
+    const Vec3 from = heli.transform().position();
+    Input& input = host.service<Input>();
+    const Vec2 stick = testsupport::screenCentre(host, *named(host, "MoveStick"));
+    input.pressTouch(0, stick);
+    host.advanceFrames(1);
+    input.moveTouch(0, stick + Vec2{0, 100});
+    const Vec2 fire = testsupport::screenCentre(host, *named(host, "Fire"));
+    input.pressTouch(1, fire);
+    host.advanceSeconds(1);
+    EXPECT_FALSE(host.findObjectsWithTag("Projectile").empty()) << "the minigun fires";
+    input.releaseTouch(1, fire);
+    input.releaseTouch(0, stick + Vec2{0, 100});
+    const Vec3 d = heli.transform().position() - from;
+    EXPECT_GT(glm::dot(Vec3{d.x, 0, d.z}, heli.transform().forward()), 1.0f) << "flew forward";
+}
+
 } // namespace
