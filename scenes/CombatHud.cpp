@@ -92,7 +92,7 @@ void heliControls(Object& controls, Heliwing::InputModel::InputController& input
     root.setActive(input.isMobile);
     engine::Ref<Object> group(root);
     engine::Ref<Heliwing::InputModel::InputController> source(input);
-    ui::button(controls, "BtnInput", centred({170, 70}, {-250, 295}), "Keys/Touch", palette::paper,
+    ui::button(controls, "BtnInput", centred({160, 70}, {-240, 295}), "Keys/Touch", palette::paper,
                [group, source] {
                    auto* in = source.get();
                    if (!in) return;

@@ -46,11 +46,11 @@ RectTransformDesc at(engine::Vec2 size, engine::Vec2 position) {
     return RectTransformDesc{.sizeDelta = size, .anchoredPosition = position};
 }
 
-// Under Root, which is scaled 2: an icon of 7 x 7 units shows as 14 pixels.
+// Under Root, which is scaled 2: an icon of 9 x 9 units shows as 18 pixels.
 engine::Prefab pointTemplate() {
     return {"RadarPoint", [](Object& root) {
                 root.setLayer(5);
-                root.addComponent<engine::RectTransform>(at({7, 7}, {0, 0}));
+                root.addComponent<engine::RectTransform>(at({9, 9}, {0, 0}));
                 root.addComponent<engine::Image>(engine::ImageDesc{.raycastTarget = false});
             }};
 }
@@ -60,7 +60,7 @@ engine::Prefab arrowTemplate() {
     return {"RadarArrow", [](Object& root) {
                 root.setLayer(5);
                 root.addComponent<engine::RectTransform>(at({1, 1}, {0, 0}));
-                Object& tip = ui::element(root, "Arrow", at({8, 9}, {0, 40}));
+                Object& tip = ui::element(root, "Arrow", at({10, 11}, {0, 40}));
                 tip.addComponent<engine::Image>(engine::ImageDesc{.raycastTarget = false});
             }};
 }
