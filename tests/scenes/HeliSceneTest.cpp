@@ -18,6 +18,7 @@
 #include "game/combat/RadarSystem.h"
 #include "game/combat/UIGameController.h"
 #include "game/gameplay/GamePlayScript.h"
+#include "scenes/HelicopterTemplate.h"
 #include "tests/scenes/HeliSceneKit.h"
 #include "tests/support/TempDirectory.h"
 
@@ -261,6 +262,41 @@ TEST(HeliSceneTest, TheInputButtonSwitchesToTheOnScreenControlsWhichFlyAndTheHel
     input.releaseTouch(0, stick + Vec2{0, 100});
     const Vec3 d = heli.transform().position() - from;
     EXPECT_GT(glm::dot(Vec3{d.x, 0, d.z}, heli.transform().forward()), 1.0f) << "flew forward";
+}
+
+TEST(HeliSceneTest, TheWeaponButtonCyclesMinigunMiniRocketsAndHomingMissilesOnTheHud) {
+    GameTestHost host;
+    openHeliLevel(host, 2);
+    const auto& icons = scenes::weaponIcons();
+    auto icon = [&] { return named(host, "WeaponIcon")->getComponent<Image>()->sprite(); };
+    struct Shown {
+        const char* ammo;
+        std::size_t icon;
+    };
+    EXPECT_EQ(textOf(host, "BulletCount"), "10/10");
+    EXPECT_EQ(icon(), icons[0]);
+    // A click is also the left mouse button, which fires on the keys: the endless minigun, back
+    // at the end, has fired its one round by then and shows 0 of 10.
+    for (const Shown s : {Shown{"8/8", 1}, Shown{"2/2", 3}, Shown{"0/10", 0}}) {
+        tap(host, "BtnWeapon");
+        EXPECT_EQ(textOf(host, "BulletCount"), s.ammo);
+        EXPECT_EQ(icon(), icons[s.icon]) << s.ammo;
+    }
+}
+
+TEST(HeliSceneTest, ARocketTurretsHomingMissileRaisesTheRocketAlarmUntilItIsGone) {
+    GameTestHost host;
+    openHeliLevel(host, 5);
+    const auto& level = *scenes::levels::heliLevel(5);
+    const auto rockets = std::find_if(level.turrets.begin(), level.turrets.end(),
+                                      [](const auto& t) { return t.kind == scenes::levels::TurretKind::Rockets; });
+    ASSERT_NE(rockets, level.turrets.end());
+    // Over to the rocket turret, then hovering in its reach.
+    const Vec3 near = rockets->position + Vec3{-8, 4, 0};
+    HeliPilot pilot(host, {level.start.position, Vec3{near.x, 4, level.start.position.z}, near});
+    ASSERT_TRUE(pilot.flyUntil([&] { return shown(host, "RocketAlarm"); }, 60)) << "no missile came";
+    EXPECT_TRUE(shown(host, "EnemyRadarAlarm")) << "its turret has the helicopter as target";
+    ASSERT_TRUE(pilot.flyUntil([&] { return !shown(host, "RocketAlarm"); }, 20)) << "the alarm stayed on";
 }
 
 } // namespace
