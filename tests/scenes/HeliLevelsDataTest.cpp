@@ -31,10 +31,14 @@ float distanceToRoute(const std::vector<Vec3>& route, const Vec3& p) {
 // The highest hover at full engine: the level's lift limit less 9.8.
 float ceilingOf(int level) {
     switch (level) {
-    case 2: return 16.6f - 9.8f;
-    case 5: return 16.3f - 9.8f;
-    case 8: return 25.0f - 9.8f;
-    case 11: return 16.0f - 9.8f;
+    case 2:
+        return 16.6f - 9.8f;
+    case 5:
+        return 16.3f - 9.8f;
+    case 8:
+        return 25.0f - 9.8f;
+    case 11:
+        return 16.0f - 9.8f;
     }
     return 0;
 }
@@ -45,8 +49,10 @@ TEST(HeliLevelsDataTest, EverythingOfACourseHangsOnItsLineBelowTheCeiling) {
         EXPECT_LT(glm::distance(level.route.front(), level.start.position), 0.01f);
         // Where the start lift (13, or 23 in level 8) hovers at full engine.
         EXPECT_NEAR(level.start.position.y, (level.level == 8 ? 23.0f : 13.0f) - 9.8f, 0.01f);
-        for (const Vec3& ring : level.rings) EXPECT_LT(distanceToRoute(level.route, ring), 0.6f) << "ring";
-        for (const Vec3& cp : level.checkpoints) EXPECT_LT(distanceToRoute(level.route, cp), 0.6f) << "checkpoint";
+        for (const Vec3& ring : level.rings)
+            EXPECT_LT(distanceToRoute(level.route, ring), 0.6f) << "ring";
+        for (const Vec3& cp : level.checkpoints)
+            EXPECT_LT(distanceToRoute(level.route, cp), 0.6f) << "checkpoint";
         for (const Vec3& p : level.route) {
             EXPECT_LE(p.y, ceilingOf(level.level) - 0.5f) << "reachable below the ceiling";
             EXPECT_GE(p.y, 2.5f) << "clear of the floor";
@@ -81,7 +87,8 @@ TEST(HeliLevelsDataTest, NothingSolidStandsOnAFlightLine) {
         scenetest::openHeliLevel(host, level.level);
         Physics& physics = host.service<Physics>();
         const Object& heli = scenetest::helicopter(host)->object();
-        ASSERT_FALSE(physics.overlapSphere(heli.transform().position(), 0.5f).empty()) << "the query sees the helicopter";
+        ASSERT_FALSE(physics.overlapSphere(heli.transform().position(), 0.5f).empty())
+            << "the query sees the helicopter";
         for (std::size_t i = 0; i + 1 < level.route.size(); ++i) {
             const Vec3 a = level.route[i], b = level.route[i + 1];
             const int steps = static_cast<int>(glm::length(b - a) / 0.5f) + 1;
@@ -90,9 +97,11 @@ TEST(HeliLevelsDataTest, NothingSolidStandsOnAFlightLine) {
                 // The helicopter's half size with its rotor.
                 for (Collider* c : physics.overlapSphere(at, 1.8f)) {
                     Object& o = c->object();
-                    if (c->isTrigger() || &o.transform().root() == &heli.transform() || o.compareTag(scenes::kProjectileTag))
+                    if (c->isTrigger() || &o.transform().root() == &heli.transform() ||
+                        o.compareTag(scenes::kProjectileTag))
                         continue;
-                    ADD_FAILURE() << o.name() << " stands on the line at (" << at.x << ", " << at.y << ", " << at.z << ")";
+                    ADD_FAILURE() << o.name() << " stands on the line at (" << at.x << ", " << at.y << ", "
+                                  << at.z << ")";
                 }
             }
         }
