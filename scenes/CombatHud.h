@@ -7,12 +7,11 @@
 //   "CombatHud" (UIGameController) > "PlayerUI" > "HitPoints" ("HpIcon", "HpValue"),
 //     "Weapon" ("WeaponIcon", "BulletCount", "Reload", button "BtnWeapon"), "EnemyRadarAlarm",
 //     "RocketAlarm", "Readouts" ("UpForce", "ToGround", "Height", "Engine")
-//   under `controls`: "HeliControls" > "MoveStick" (axes Horizontal/Vertical), "LiftStick"
-//     (axis Shift), hold buttons "TurnLeft", "TurnRight" (axis TurnForce), "EngineUp",
-//     "EngineDown" (axis Energy), "Fire" (button Fire2); button "BtnInput" switches the input
-//     controller between the keys and these controls
-//   "HelpOverlay" (hidden) > "HelpKeyboard", "HelpTouch" (both hidden): a demo controller shows
-//     the overlay and the panel for the current input
+//   under `controls`: the combat kit's "HelicopterControls" (shown only in touch mode) with
+//     captions, and button "BtnInput" that switches the input controller between the keys and
+//     these controls
+//   "HelpKeyboard", "HelpTouch" (hidden) and button "BtnHelp": shows the panel for the current
+//     input and hides it again ("SHOW" / "CLOSE")
 #pragma once
 
 #include "scenes/GameplayScreen.h"
@@ -20,9 +19,13 @@
 namespace Heliwing::Controllers {
 class UIGameController;
 }
+namespace Heliwing::InputModel {
+class InputController;
+}
 
 namespace scenes {
 
-Heliwing::Controllers::UIGameController& buildCombatHud(engine::Host& host, GameplayScreen& screen);
+Heliwing::Controllers::UIGameController& buildCombatHud(engine::Host& host, GameplayScreen& screen,
+                                                       Heliwing::InputModel::InputController& input);
 
 } // namespace scenes

@@ -12,6 +12,7 @@
 #include "game/combat/InputController.h"
 #include "game/combat/RadarSystem.h"
 #include "game/combat/UIGameController.h"
+#include "game/effects/ChangeTexture.h"
 #include "game/gameplay/Game_Controller.h"
 #include "scenes/CombatHud.h"
 #include "scenes/GameplayScreen.h"
@@ -36,7 +37,8 @@ void buildHeliScene(engine::Host& host) {
         host, GameplayScreenParams{.skyTint = {0.52f, 0.78f, 0.98f, 1}, .drivingControls = false});
     Game_Controller& setUp = *screen.setUp;
 
-    for (engine::Object* environment : levels::buildHeliEnvironments(host)) setUp.environments.emplace_back(environment);
+    for (engine::Object* environment : levels::buildHeliEnvironments(host))
+        setUp.environments.emplace_back(environment);
 
     setUp.LPlay.resize(game::kLevelCount);
     setUp.levelPositions.resize(game::kLevelCount);
@@ -47,7 +49,8 @@ void buildHeliScene(engine::Host& host) {
         const auto index = static_cast<std::size_t>(level.level - 1);
         const std::string n = std::to_string(level.level);
         setUp.LPlay[index] = levels::buildHeliLevel(host, level);
-        setUp.levelPositions[index] = levels::buildHeliMarker(host, markers.transform(), "HeliStart" + n, level.start);
+        setUp.levelPositions[index] =
+            levels::buildHeliMarker(host, markers.transform(), "HeliStart" + n, level.start);
         setUp.cameraPositions[index] =
             levels::buildHeliMarker(host, cameraMarkers.transform(), "HeliCamera" + n, level.camera);
     }
@@ -68,14 +71,20 @@ void buildHeliScene(engine::Host& host) {
     auto& controller = input.addComponent<Heliwing::InputModel::InputController>();
     controller.InputModel = &model;
 
-    Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen);
+    Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen, controller);
     Heliwing::Radar::RadarSystem& radar = buildRadar(host, levels::kRadarDistance);
 
     // The spawn hub is the level's "player": the set-up places it at the spawn marker and
     // switches it on, and it then creates the helicopter there.
     engine::Object& spawn = host.createObject("PlayerSpawn");
+    // The paint lives on the hub, which outlasts every helicopter: a new one keeps the paint.
+    auto& paint = spawn.addComponent<ChangeTexture>();
+    paint.textures = helicopterSkins();
+    paint.mat = helicopterSkinMaterial();
+    paint.seed = 0x4e11c0u;
+    screen.paintButton->onClick().subscribe(paint, [&paint] { paint.ChangeVahicleTexture(); });
     auto& hub = spawn.addComponent<Heliwing::Controllers::GameController>();
-    hub.PlayerTemplate = PlayerHelicopterTemplate();
+    hub.PlayerTemplate = HeliScenePlayerTemplate(paint.mat);
     hub.UiGameController = hud;
     hub.InputController = controller;
     hub.FollowTargetCamera = *rig.getComponent<FollowTargetCamera>();

@@ -7,14 +7,8 @@
 #include "engine/audio/Synth.h"
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
-#include "engine/render/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextureFactory.h"
-#include "game/combat/DustAirController.h"
-#include "game/combat/ExhaustController.h"
-#include "game/combat/HelicopterPlayerController.h"
-#include "game/combat/HelicopterSoundController.h"
-#include "game/combat/RotorController.h"
-#include "game/combat/WeaponController.h"
 #include "game/combat/WeaponLauncher.h"
 #include "scenes/CombatPrefabs.h"
 #include "scenes/ToyShapes.h"
@@ -24,31 +18,20 @@ namespace scenes {
 namespace {
 
 using engine::Object;
-using Heliwing::Controllers::RotorController;
 using Heliwing::Weapons::WeaponLauncher;
 using Heliwing::Weapons::WeaponType;
 namespace colours = toy::colours;
 
 engine::AudioClipPtr rotorSound() {
     // A low beating hum: the rotor's chop comes from the strong low harmonics.
-    static const engine::AudioClipPtr clip = engine::Synth::engineLoop(
-        engine::EngineLoopDesc{.frequency = 38, .duration = 1.0f, .harmonics = 8, .roughness = 0.3f, .volume = 0.5f,
-                               .seed = 0x4e11});
+    static const engine::AudioClipPtr clip =
+        engine::Synth::engineLoop(engine::EngineLoopDesc{.frequency = 38,
+                                                         .duration = 1.0f,
+                                                         .harmonics = 8,
+                                                         .roughness = 0.3f,
+                                                         .volume = 0.5f,
+                                                         .seed = 0x4e11});
     return clip;
-}
-
-Object& plume(Object& parent, const char* name, engine::Vec3 at) {
-    Object& o = parent.host().createObject(name, &parent.transform());
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles({20, 180, 0});
-    o.addComponent<engine::ParticleSystem>(engine::ParticleSystemDesc{.startColor = {0.75f, 0.75f, 0.8f, 0.5f},
-                                                                        .startSize = 0.25f,
-                                                                        .startSpeed = 1.5f,
-                                                                        .startLifetime = 0.6f,
-                                                                        .emissionRate = 25,
-                                                                        .maxParticles = 30,
-                                                                        .shapeAngle = 12});
-    return o;
 }
 
 WeaponLauncher* launcherNamed(Object& root, const char* name) {
@@ -56,8 +39,14 @@ WeaponLauncher* launcherNamed(Object& root, const char* name) {
     return t ? t->object().getComponent<WeaponLauncher>() : nullptr;
 }
 
-void buildHelicopter(Object& root) {
-    BuildHelicopterBody(root);
+void paintWith(Object& root, const char* part, const engine::MaterialPtr& skin) {
+    if (engine::Transform* t = root.transform().find(part))
+        if (auto* renderer = t->object().getComponent<engine::MeshRenderer>())
+            renderer->setSharedMaterial(skin);
+}
+
+void buildHelicopter(Object& root, const engine::MaterialPtr& skin) {
+    PlayerHelicopterTemplate().build(root);
 
     // The body's rocket pods fire straight; the seeking ones are the homing missiles below.
     if (WeaponLauncher* rockets = launcherNamed(root, "Rockets")) {
@@ -65,6 +54,7 @@ void buildHelicopter(Object& root) {
         rockets->Seeker = false;
         rockets->Ammo = rockets->AmmoMax = 8;
     }
+    // Added before the weapon controller wakes, so it collects this launcher with the others.
     Object& homingObject = root.host().createObject("HomingMissiles", &root.transform());
     homingObject.transform().setLocalPosition({0, -0.6f, 0.8f});
     auto& homing = homingObject.addComponent<WeaponLauncher>();
@@ -78,40 +68,11 @@ void buildHelicopter(Object& root) {
     homing.TimeToLock = 1;
     homing.MissileOuter.emplace_back(homingObject);
 
-    auto& controller = root.addComponent<Heliwing::Controllers::HelicopterPlayerController>();
-    controller.PhysicsModelTemplate = HelicopterFlightModelTemplate();
-    controller.WeaponController = root.getComponent<Heliwing::Weapons::WeaponController>();
-
-    auto rotor = [&](const char* name, RotorController::Axis axis) -> RotorController* {
-        engine::Transform* t = root.transform().find(name);
-        if (!t) return nullptr;
-        auto& r = t->object().addComponent<RotorController>();
-        r.RotateAxis = axis;
-        return &r;
-    };
-    controller.MainRotorController = rotor("MainRotor", RotorController::Axis::Y);
-    controller.SubRotorController = rotor("TailRotor", RotorController::Axis::X);
-
-    auto& exhaust = root.addComponent<Heliwing::Controllers::ExhaustController>();
-    for (float side : {-0.35f, 0.35f})
-        exhaust.Exhaust.emplace_back(
-            *plume(root, side < 0 ? "ExhaustLeft" : "ExhaustRight", {side, 0.5f, -0.7f}).getComponent<engine::ParticleSystem>());
-    controller.ExhaustController = exhaust;
-
-    Object& dustObject = root.host().createObject("Dust", &root.transform());
-    dustObject.transform().setLocalEulerAngles({-90, 0, 0});
-    auto& dustSystem = dustObject.addComponent<engine::ParticleSystem>(engine::ParticleSystemDesc{
-        .startColor = {0.86f, 0.78f, 0.62f, 1}, .startSize = 0.8f, .startSpeed = 2.5f, .startLifetime = 0.9f,
-        .emissionRate = 30, .maxParticles = 40, .shapeAngle = 85, .shapeRadius = 0.8f});
-    auto& dust = root.addComponent<Heliwing::Controllers::DustAirController>();
-    dust.DustParticleSystem = dustSystem;
-    controller.DustAirController = dust;
-
-    auto& source = root.addComponent<engine::AudioSource>(
-        engine::AudioSourceDesc{.clip = rotorSound(), .volume = 0.45f, .loop = true, .playOnAwake = true});
-    auto& sound = root.addComponent<Heliwing::Controllers::HelicopterSoundController>();
-    sound.HelicopterSound = source;
-    controller.HelicopterSound = sound;
+    if (auto* source = root.getComponent<engine::AudioSource>()) source->setClip(rotorSound());
+    if (skin) {
+        paintWith(root, "Cabin", skin);
+        paintWith(root, "Tail", skin);
+    }
 }
 
 // A 32 x 32 icon drawn from a few filled shapes on a clear background.
@@ -124,8 +85,12 @@ engine::SpritePtr icon(const std::function<bool(float x, float y)>& inside, engi
     return engine::Sprite::create(texture);
 }
 
-bool box(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-bool disc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool box(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+bool disc(float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 // A rocket lying along x: body, nose cone and fins.
 bool rocketShape(float x, float y, float thickness) {
     const float half = thickness / 2;
@@ -136,27 +101,61 @@ bool rocketShape(float x, float y, float thickness) {
 
 } // namespace
 
-engine::Prefab PlayerHelicopterTemplate() { return {"PlayerHelicopter", buildHelicopter}; }
+engine::Prefab HeliScenePlayerTemplate(engine::MaterialPtr skin) {
+    return {"PlayerHelicopter", [skin](Object& root) { buildHelicopter(root, skin); }};
+}
+
+engine::MaterialPtr helicopterSkinMaterial() {
+    auto m = std::make_shared<engine::Material>("Standard", "Helicopter paint");
+    m->setColor(colours::white);
+    m->setMainTexture(helicopterSkins().front());
+    return m;
+}
+
+const std::vector<engine::TexturePtr>& helicopterSkins() {
+    static const std::vector<engine::TexturePtr> skins = [] {
+        using engine::TextureFactory;
+        auto blue = TextureFactory::solid(32, 32, colours::blue);
+        auto sunset = TextureFactory::gradient(32, 32, colours::yellow, colours::red);
+        auto checks = TextureFactory::checker(32, 32, 8, colours::green, colours::white);
+        auto dots = TextureFactory::solid(32, 32, colours::purple);
+        for (int y = 4; y < 32; y += 10)
+            for (int x = 4; x < 32; x += 10)
+                for (int dy = 0; dy < 4; ++dy)
+                    for (int dx = 0; dx < 4; ++dx)
+                        dots->setPixel(x + dx, y + dy, TextureFactory::toRgba8(colours::yellow));
+        return std::vector<engine::TexturePtr>{blue, sunset, checks, dots};
+    }();
+    return skins;
+}
 
 const std::vector<engine::SpritePtr>& weaponIcons() {
     static const std::vector<engine::SpritePtr> icons = {
         // 0 minigun: three barrels
-        icon([](float x, float y) { return box(x, y, 0.1f, 0.25f, 0.9f, 0.33f) || box(x, y, 0.1f, 0.46f, 0.9f, 0.54f) ||
-                                           box(x, y, 0.1f, 0.67f, 0.9f, 0.75f) || box(x, y, 0.1f, 0.2f, 0.3f, 0.8f); },
-             colours::yellow),
+        icon(
+            [](float x, float y) {
+                return box(x, y, 0.1f, 0.25f, 0.9f, 0.33f) || box(x, y, 0.1f, 0.46f, 0.9f, 0.54f) ||
+                       box(x, y, 0.1f, 0.67f, 0.9f, 0.75f) || box(x, y, 0.1f, 0.2f, 0.3f, 0.8f);
+            },
+            colours::yellow),
         // 1 mini rocket: a thin rocket
         icon([](float x, float y) { return rocketShape(x, y, 0.12f); }, colours::orange),
         // 2 mortar: a short tube and a ball
-        icon([](float x, float y) { return box(x, y, 0.2f, 0.1f, 0.45f, 0.6f) || disc(x, y, 0.7f, 0.75f, 0.13f); },
+        icon([](float x,
+                float y) { return box(x, y, 0.2f, 0.1f, 0.45f, 0.6f) || disc(x, y, 0.7f, 0.75f, 0.13f); },
              colours::grey),
         // 3 rocket: a fat rocket
         icon([](float x, float y) { return rocketShape(x, y, 0.22f); }, colours::red),
         // 4 bomb: a ball with a fuse
-        icon([](float x, float y) { return disc(x, y, 0.45f, 0.42f, 0.3f) || box(x, y, 0.62f, 0.68f, 0.72f, 0.9f); },
+        icon([](float x,
+                float y) { return disc(x, y, 0.45f, 0.42f, 0.3f) || box(x, y, 0.62f, 0.68f, 0.72f, 0.9f); },
              colours::ink),
         // 5 standard gun: one barrel and a grip
-        icon([](float x, float y) { return box(x, y, 0.15f, 0.55f, 0.85f, 0.7f) || box(x, y, 0.2f, 0.25f, 0.35f, 0.6f); },
-             colours::blue),
+        icon(
+            [](float x, float y) {
+                return box(x, y, 0.15f, 0.55f, 0.85f, 0.7f) || box(x, y, 0.2f, 0.25f, 0.35f, 0.6f);
+            },
+            colours::blue),
     };
     return icons;
 }

@@ -1,6 +1,7 @@
 #include "game/combat/GameController.h"
 
 #include "engine/core/Host.h"
+#include "game/combat/RadarSystem.h"
 
 namespace Heliwing::Controllers {
 namespace {
@@ -18,6 +19,7 @@ void GameController::Initialize() {
     if (!UiGameController) UiGameController = host().findObjectOfType<UIGameController>();
     if (!InputController) InputController = host().findObjectOfType<Heliwing::InputModel::InputController>();
     if (!FollowTargetCamera) FollowTargetCamera = host().findObjectOfType<::FollowTargetCamera>();
+    if (!RadarSystem) RadarSystem = host().findObjectOfType<Heliwing::Radar::RadarSystem>();
     if (!PlayerInstancePosition) PlayerInstancePosition = &object();
     CreateNewPlayer();
 }

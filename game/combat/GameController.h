@@ -26,8 +26,8 @@ public:
     engine::Ref<UIGameController> UiGameController;
     engine::Ref<Heliwing::InputModel::InputController> InputController;
     engine::Ref<::FollowTargetCamera> FollowTargetCamera;
-    // The radar, a player listener; optional. (Until the radar's own type exists it is any
-    // behaviour that listens for the player, set in the scene.)
+    // The radar, a player listener; optional. Found by type when not set; any other behaviour
+    // that listens for the player may stand in for it.
     engine::Ref<engine::Behaviour> RadarSystem;
 
     void Initialize();
