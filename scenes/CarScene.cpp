@@ -9,6 +9,7 @@
 #include "game/progress/_PlayerPrefs.h"
 #include "kits/vehicles/ChaseCamera.h"
 #include "kits/vehicles/ToyCarBuilder.h"
+#include "scenes/CarRaceLayout.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/ToyShapes.h"
 #include "scenes/levels/CarEnvironments.h"
@@ -76,6 +77,7 @@ void buildCarScene(engine::Host& host) {
     paint.seed = 0x70c4a5u + static_cast<std::uint64_t>(_PlayerPrefs::GetCurrentLevelNumber());
     car.setActive(false);
     setUp.player = car;
+    addCarRace(host, screen, car);
     screen.paintButton->onClick().subscribe(paint, [&paint] { paint.ChangeVahicleTexture(); });
 
     // Added after the set-up controller, so it snaps behind the car once the car is placed.

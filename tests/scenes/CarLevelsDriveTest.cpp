@@ -68,7 +68,8 @@ TEST_P(CarLevelsDriveTest, AGoodOrSteadyKeyDriveEarnsThreeStarsAndAnOrdinaryOneT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(CarLevels, CarLevelsDriveTest, ::testing::Values(1, 4, 6, 7, 10),
+// Level 6 is a race, won at the finish (tests/scenes/WholeRaceTest), not at a goal.
+INSTANTIATE_TEST_SUITE_P(CarLevels, CarLevelsDriveTest, ::testing::Values(1, 4, 7, 10),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
