@@ -77,10 +77,7 @@ void buildCarScene(engine::Host& host) {
     car.setActive(false);
     setUp.player = car;
     addCarRace(host, screen, car);
-    engine::Ref<ChangeTexture> skin(paint);
-    screen.paintButton->onClick().add([skin] {
-        if (ChangeTexture* target = skin.get()) target->ChangeVahicleTexture();
-    });
+    screen.paintButton->onClick().subscribe(paint, [&paint] { paint.ChangeVahicleTexture(); });
 
     // Added after the set-up controller, so it snaps behind the car once the car is placed.
     auto& chase = screen.camera->addComponent<kits::vehicles::ChaseCamera>();

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/input/HoldButton.h"
-#include "engine/input/SteeringWheel.h"
+#include "engine/controls/HoldButton.h"
+#include "engine/controls/SteeringWheel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -68,13 +68,31 @@ void starRow(Object& card, const char* name, GamePlayScript::Objects& row) {
     }
 }
 
-// Three buttons along the bottom of a card, left to right.
-void buttonRow(Object& card, Ref<GamePlayScript> s, float y,
-               std::initializer_list<std::tuple<const char*, const char*, engine::Color, Operation>> buttons) {
-    const float count = static_cast<float>(buttons.size());
-    float x = -110.0f * (count - 1);
-    for (const auto& [name, caption, color, operation] : buttons) {
-        ui::button(card, name, centred({200, 90}, {x, y}), caption, color, bind(s, operation), 34);
+struct PopupButton {
+    const char* name;
+    const char* caption;
+    engine::Color color;
+    Operation operation;
+};
+
+// A popup of the screen as data: its index in `popups`, its card, an optional star row and its
+// buttons.
+struct PopupSpec {
+    int index;
+    const char* name;
+    const char* title;
+    engine::Vec2 cardSize;
+    engine::Color titleColor;
+    const char* starRowName;
+    GamePlayScript::Objects* stars;
+    std::vector<PopupButton> buttons;
+};
+
+// Buttons along the bottom of a card, left to right.
+void buttonRow(Object& card, Ref<GamePlayScript> s, float y, const std::vector<PopupButton>& buttons) {
+    float x = -110.0f * (static_cast<float>(buttons.size()) - 1);
+    for (const PopupButton& b : buttons) {
+        ui::button(card, b.name, centred({200, 90}, {x, y}), b.caption, b.color, bind(s, b.operation), 34);
         x += 220.0f;
     }
 }
@@ -192,47 +210,33 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
 
     // Popups by index; 4 is unused.
     screen.popups.resize(7);
-    {
-        Object& p = popup(canvas, "PausePopup", "Paused", {760, 400}, palette::ink);
-        buttonRow(p.transform().find("Card")->object(), s, -110,
-                  {{"BtnResume", "Play", palette::grass, &GamePlayScript::BtnResume},
-                   {"BtnPauseReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnPauseMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[0] = p;
-    }
-    {
-        Object& p = popup(canvas, "FailPopup", "Oops! Try again", {760, 400}, palette::berry);
-        buttonRow(p.transform().find("Card")->object(), s, -110,
-                  {{"BtnFailReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnFailMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[1] = p;
-    }
-    {
-        Object& p = popup(canvas, "CompletePopup", "Well done!", {760, 460}, palette::grass);
+    using Buttons = std::vector<PopupButton>;
+    const std::vector<PopupSpec> popups = {
+        {0, "PausePopup", "Paused", {760, 400}, palette::ink, nullptr, nullptr,
+         Buttons{{"BtnResume", "Play", palette::grass, &GamePlayScript::BtnResume},
+                 {"BtnPauseReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnPauseMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {1, "FailPopup", "Oops! Try again", {760, 400}, palette::berry, nullptr, nullptr,
+         Buttons{{"BtnFailReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnFailMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {2, "CompletePopup", "Well done!", {760, 460}, palette::grass, "Stars1", &screen.stars1,
+         Buttons{{"BtnNext", "Next", palette::grass, &GamePlayScript::BtnNextLevel},
+                 {"BtnCompleteReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {3, "AllCompletePopup", "You won every level!", {800, 460}, palette::berry, "Stars2", &screen.stars2,
+         Buttons{{"BtnAllNext", "Levels", palette::grass, &GamePlayScript::BtnNextLevel},
+                 {"BtnAllReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
+                 {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+        {5, "RatePopup", "Do you like the game?", {720, 360}, palette::ink, nullptr, nullptr,
+         Buttons{{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
+                 {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}}},
+    };
+    for (const PopupSpec& spec : popups) {
+        Object& p = popup(canvas, spec.name, spec.title, spec.cardSize, spec.titleColor);
         Object& card = p.transform().find("Card")->object();
-        starRow(card, "Stars1", screen.stars1);
-        buttonRow(card, s, -150,
-                  {{"BtnNext", "Next", palette::grass, &GamePlayScript::BtnNextLevel},
-                   {"BtnCompleteReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[2] = p;
-    }
-    {
-        Object& p = popup(canvas, "AllCompletePopup", "You won every level!", {800, 460}, palette::berry);
-        Object& card = p.transform().find("Card")->object();
-        starRow(card, "Stars2", screen.stars2);
-        buttonRow(card, s, -150,
-                  {{"BtnAllNext", "Levels", palette::grass, &GamePlayScript::BtnNextLevel},
-                   {"BtnAllReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                   {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}});
-        screen.popups[3] = p;
-    }
-    {
-        Object& p = popup(canvas, "RatePopup", "Do you like the game?", {720, 360}, palette::ink);
-        buttonRow(p.transform().find("Card")->object(), s, -90,
-                  {{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
-                   {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}});
-        screen.popups[5] = p;
+        if (spec.stars) starRow(card, spec.starRowName, *spec.stars);
+        buttonRow(card, s, -spec.cardSize.y / 2 + 90, spec.buttons);
+        screen.popups[static_cast<std::size_t>(spec.index)] = p;
     }
     {
         Object& p = popup(canvas, "SettingsPopup", "How do you drive?", {860, 420}, palette::ink);

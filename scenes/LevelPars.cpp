@@ -7,10 +7,10 @@ namespace scenes {
 // for crossing enemies, 1/60 s frames, clock as the game counts it, goal second included). A good
 // drive goes as fast as the way allows; an ordinary one at six tenths of that. Par is the good
 // time plus about a tenth, rounded up, so a good drive earns three stars and an ordinary two:
-//   level  1: good 12.4 s, ordinary 16.2 s -> 14
-//   level  4: good 22.4 s, ordinary 33.7 s -> 25
-//   level  7: good 27.4 s, ordinary 36.5 s -> 30
-//   level 10: good 33.8 s, ordinary 46.5 s -> 37
+//   level  1: good 12.5 s, ordinary 16.2 s -> 14
+//   level  4: good 22.5 s, ordinary 31.5 s -> 25
+//   level  7: good 27.2 s, ordinary 34.9 s -> 30
+//   level 10: good 33.8 s, ordinary 46.7 s -> 37
 // The races' pars come from whole races driven flat out on the keys against the opponents (tests/
 // scenes/WholeRaceTest: steering at the course two sensors ahead, 1/30 s frames, the clock as the
 // game counts it, the 6 s countdown included), rounded up to the next 5 s. Races store three

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/SceneNames.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LoadingBar.h"
 #include "scenes/MenuCommon.h"
@@ -22,9 +23,11 @@ constexpr int levelsPerPage = 4;
 
 // The vehicle of each level, shown on its button.
 const char* vehicleOf(int level) {
-    const std::string scene = LevelSelection::SceneForLevel(level);
-    if (scene == "RC Car OI") return "Car";
-    if (scene == "RC Heli OI") return "Helicopter";
+    switch (game::vehicleForLevel(level)) {
+    case game::LevelVehicle::Car: return "Car";
+    case game::LevelVehicle::Helicopter: return "Helicopter";
+    case game::LevelVehicle::Boat: break;
+    }
     return "Boat";
 }
 

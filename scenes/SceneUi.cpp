@@ -41,7 +41,7 @@ engine::Button& button(engine::Object& parent, const std::string& name, const en
                        const std::string& caption, engine::Color color, std::function<void()> onClick, int fontSize) {
     engine::Object& o = panel(parent, name, rect, color);
     engine::Button& b = o.addComponent<engine::Button>();
-    if (onClick) b.onClick().add(std::move(onClick));
+    if (onClick) b.onClick().subscribe(std::move(onClick));
     if (!caption.empty())
         label(o, "Caption", engine::RectTransformDesc::stretched(), caption, fontSize, palette::ink);
     return b;

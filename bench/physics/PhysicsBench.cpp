@@ -21,6 +21,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+// The benchmark counts awake bodies in the Bullet world itself.
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -205,7 +207,7 @@ void stepCase(int n, int triggers, bool awake) {
     std::printf(
         "step  %5d bodies %-6s %4d triggers | engine %9.2f us | raw %9.2f us | ratio %5.3f | awake %d/%d, "
         "callbacks %ld\n",
-        n, awake ? "awake" : "asleep", triggers, e, r, e / r, countAwake(ours.physics.world().world()),
+        n, awake ? "awake" : "asleep", triggers, e, r, e / r, countAwake(PhysicsInternals::world(ours.physics).world()),
         countAwake(raw.world), ours.counter->calls);
     std::fflush(stdout);
 }
@@ -214,7 +216,7 @@ void rayCase(int n) {
     EngineWorld ours(n, 10, false);
     for (int i = 0; i < 300; ++i)
         ours.step();
-    btDiscreteDynamicsWorld& world = ours.physics.world().world();
+    btDiscreteDynamicsWorld& world = PhysicsInternals::world(ours.physics).world();
     // Rays from high above the grid, slanting down across it, 300 m long: most hit a box.
     std::vector<std::pair<Vec3, Vec3>> rays;
     for (int i = 0; i < 64; ++i) {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -45,7 +45,7 @@ struct Menu {
                 Object& b = host.createObject("Button", &holder.transform());
                 b.addComponent<RectTransform>(RectTransformDesc::stretched());
                 b.addComponent<Image>();
-                b.addComponent<Button>().onClick().add([this] { ++clicks; });
+                b.addComponent<Button>().onClick().subscribe([this] { ++clicks; });
                 Object& label = host.createObject("Label", &b.transform());
                 label.addComponent<RectTransform>(RectTransformDesc::stretched());
                 label.addComponent<Text>(TextDesc{.text = "Level"});

@@ -51,16 +51,32 @@ public:
     // runs only while the behaviour is enabled on an active object.
     // Once, before the first fixedUpdate or update; may create or destroy objects.
     virtual void start() {}
-    // Every fixed step, before the physics step.
+    // Every fixed step (Time::fixedDeltaTime of game time; zero, one or several per frame, all
+    // before update), before the physics step. Drive bodies here. Input: read the step view,
+    // `host().service<Input>().step()`, which shows a press, a release or a wheel turn in exactly
+    // one step; the frame view (getKeyDown…) would show it in every step of its frame or in none.
     virtual void fixedUpdate() {}
+    // Once per frame, after the fixed steps, with Time::deltaTime the frame's scaled time. Input:
+    // the frame view (getKeyDown, getButtonDown, mouseScrollDelta: true for exactly one frame).
     virtual void update() {}
-    // After every update, sequence and delayed call of the frame.
+    // Once per frame after every update, sequence and delayed call of the frame (cameras follow
+    // here). Input: the frame view, the same the frame's update saw.
     virtual void lateUpdate() {}
     // During the animation pass, for behaviours on an object with an animator.
     virtual void onAnimatorIK(int /*layer*/) {}
     // The GUI pass after drawing.
     virtual void onGUI() {}
-    // Contacts, after the physics step; `other` is the other side's collider.
+    // Contacts, inside each fixed step right after the physics step; `other` is the other side's
+    // collider. They reach the behaviours of the collider's object and, when the body is on
+    // another object, of the body's object too.
+    // - Order: pairs in the order of their collider ids; in each pair the side with the lower id
+    //   (in a fresh scene, the collider registered first) is called first, then the other side.
+    // - A callback may destroy objects (either side included) or deactivate them. Inside a frame
+    //   the destruction waits for the frame's end, so the pair under way still reaches the other
+    //   side, which sees the destroyed object still answering (destroyPending() true); that side
+    //   then takes part in no further contact of the step, and behaviours marked for destruction
+    //   are not called. Between frames a destroy takes effect at once and the pair stops there.
+    // - A Collision and its contact points are valid during the call only.
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerStay(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
@@ -75,7 +91,6 @@ protected:
 
 private:
     friend class Host;
-    friend class FrameLoop;
     bool started_ = false;
     std::size_t listIndex_ = 0;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;

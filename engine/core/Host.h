@@ -2,7 +2,8 @@
 // delayed calls, and runs the frame:
 //   1. services' beginFrame (input, network, queued events)
 //   2. fixed steps owed by the scaled frame time; each: fixedUpdate -> services' fixedStep
-//      (physics step, contact callbacks) -> sequences waiting for the fixed step
+//      (physics step, contact callbacks) -> sequences waiting for the fixed step -> services'
+//      afterFixedStep (input consumes its step view)
 //   3. update -> sequences whose wait is over -> delayed calls that are due -> lateUpdate
 //   4. services' animationPass (limb goals)
 //   5. services' draw, then onGUI on every behaviour
@@ -110,6 +111,13 @@ public:
         auto it = serviceIndex_.find(std::type_index(typeid(T)));
         return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
     }
+    // The first service, in creation order, that is a T or derives from it (an interface a
+    // service of another folder implements); null when there is none. Creates nothing.
+    template <class T> T* findServiceOfType() const {
+        for (const auto& s : services_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
     template <class T, class Impl> Impl& setService(std::unique_ptr<Impl> impl) {
         static_assert(std::is_base_of_v<HostService, T>, "services derive from HostService");
         Impl& ref = *impl;
@@ -128,7 +136,11 @@ public:
     void quit();
     bool quitRequested() const { return quitRequested_; }
 
-    // Internal: called by objects and components.
+private:
+    friend class SceneManager;
+    // Objects and components report to their host through the calls below; nothing else may.
+    friend class Object;
+    friend class Component;
     void registerComponent(Component& component);
     void tagChanged(Object& object, const std::string& oldTag);
     void deactivated(Behaviour& behaviour);
@@ -136,8 +148,6 @@ public:
     void enterCallbacks();
     void leaveCallbacks();
 
-private:
-    friend class SceneManager;
     template <class T> T* findComponentOfType() const {
         for (const auto& o : objects_)
             if (o && o->activeInHierarchy() && !o->destroyPending())

@@ -13,6 +13,8 @@ public:
     virtual void beginFrame(Host&) {}
     // Inside each fixed step, after every fixedUpdate: the physics step and its contacts.
     virtual void fixedStep(Host&, float /*dt*/) {}
+    // At the end of each fixed step, once its sequences have resumed (input consumes its step view).
+    virtual void afterFixedStep(Host&) {}
     // Step 4: the animation pass.
     virtual void animationPass(Host&) {}
     // Step 5: drawing (the GUI pass of behaviours follows).

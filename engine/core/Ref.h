@@ -7,31 +7,30 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/SlotTable.h"
+
 namespace engine {
 
 namespace detail {
 
-// Slot table shared by every handled thing of the process. Generation 0 is never issued,
+// The slot table shared by every handled thing of the process. Generation 0 is never issued,
 // so a default Ref (generation 0) is empty. Everything runs on the main thread.
 class HandleTable {
 public:
-    struct Slot {
-        void* target = nullptr;
-        std::uint32_t generation = 1;
-    };
     static HandleTable& instance() {
         static HandleTable table;
         return table;
     }
-    std::uint32_t acquire(void* target, std::uint32_t& generationOut);
-    void release(std::uint32_t index);
-    bool alive(std::uint32_t index, std::uint32_t generation) const {
-        return generation != 0 && index < slots_.size() && slots_[index].generation == generation;
+    std::uint32_t acquire(void* target, std::uint32_t& generationOut) {
+        const auto key = slots_.acquire(target);
+        generationOut = key.generation;
+        return key.index;
     }
+    void release(std::uint32_t index) { slots_.release(index); }
+    bool alive(std::uint32_t index, std::uint32_t generation) const { return slots_.alive(index, generation); }
 
 private:
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    SlotTable<void> slots_;
 };
 
 } // namespace detail

@@ -197,5 +197,11 @@ bool AxisTable::pressedIn(std::string_view name, const KeyStates& keys, std::uin
 bool AxisTable::releasedIn(std::string_view name, const KeyStates& keys, std::uint64_t frame) const {
     return anyPositiveKey(name, [&](Key k) { return keys.releasedIn(k, frame); });
 }
+bool AxisTable::pressedInStep(std::string_view name, const KeyStates& keys, std::uint64_t step) const {
+    return anyPositiveKey(name, [&](Key k) { return keys.pressedInStep(k, step); });
+}
+bool AxisTable::releasedInStep(std::string_view name, const KeyStates& keys, std::uint64_t step) const {
+    return anyPositiveKey(name, [&](Key k) { return keys.releasedInStep(k, step); });
+}
 
 } // namespace engine

@@ -51,6 +51,9 @@ public:
     bool held(std::string_view name, const KeyStates& keys) const;
     bool pressedIn(std::string_view name, const KeyStates& keys, std::uint64_t frame) const;
     bool releasedIn(std::string_view name, const KeyStates& keys, std::uint64_t frame) const;
+    // The same since the last fixed step (the step view's `step`).
+    bool pressedInStep(std::string_view name, const KeyStates& keys, std::uint64_t step) const;
+    bool releasedInStep(std::string_view name, const KeyStates& keys, std::uint64_t step) const;
 
 private:
     struct Entry {

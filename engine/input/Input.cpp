@@ -159,7 +159,7 @@ void Input::releaseAll() {
 
 void Input::applyKey(Key key, bool down) {
     const bool was = keys_.held(key);
-    keys_.set(key, down, frame_.number);
+    keys_.set(key, down, frame_.number, frame_.step);
     if (key == Key::Mouse0) {
         mousePresent_ = true;
         if (was != down)
@@ -185,7 +185,7 @@ void Input::applyTouch(const DeviceEvent& e, TouchTracker::Result result) {
 void Input::releaseEverything() {
     if (keys_.held(Key::Mouse0) && mousePresent_)
         pointerEvents_.push_back({PointerPhase::Cancelled, mousePointerId, mousePosition_});
-    keys_.releaseAll(frame_.number);
+    keys_.releaseAll(frame_.number, frame_.step);
     std::vector<Touch> down = touches_.touches();
     for (const Touch& t : down) {
         auto r = touches_.release(t.fingerId, t.position, true);
@@ -216,6 +216,11 @@ bool Input::apply(const DeviceEvent& e) {
         return true;
     case Kind::Scroll:
         scrollDelta_ += xy(e.value);
+        if (stepScrollStamp_ != frame_.step) {
+            stepScrollDelta_ = {0, 0};
+            stepScrollStamp_ = frame_.step;
+        }
+        stepScrollDelta_ += xy(e.value);
         return true;
     case Kind::TouchPress: {
         const Vec2 p = xy(e.value);
@@ -225,7 +230,7 @@ bool Input::apply(const DeviceEvent& e) {
         if (r == TouchTracker::Result::Applied && simulateMouseWithTouches_ &&
             touches_.primaryFinger() == e.index && !keys_.held(Key::Mouse0)) {
             mousePosition_ = p;
-            keys_.set(Key::Mouse0, true, frame_.number);
+            keys_.set(Key::Mouse0, true, frame_.number, frame_.step);
         }
         return true;
     }
@@ -252,7 +257,7 @@ bool Input::apply(const DeviceEvent& e) {
         applyTouch(e, r);
         if (r == TouchTracker::Result::Applied && primary && simulateMouseWithTouches_) {
             mousePosition_ = p;
-            keys_.set(Key::Mouse0, false, frame_.number);
+            keys_.set(Key::Mouse0, false, frame_.number, frame_.step);
         }
         return true;
     }

@@ -3,6 +3,15 @@
 // through the device methods at any time; the writes queue and take effect together at the
 // start of the next frame, so "pressed this frame" is exact to the frame. Queries report the
 // latest frame, also between frames.
+//
+// Two views of presses, releases and the wheel:
+// - the frame view (the queries of Input itself: getKeyDown, getButtonDown, mouseScrollDelta…) is
+//   what update, lateUpdate and onGUI read: true for exactly one frame;
+// - the step view (`step()`, an InputStep) is what fixedUpdate reads: a press, a release or a wheel
+//   turn shows in exactly one fixed step, the first that runs after it, even when a frame runs no
+//   fixed step (it waits for the next frame's) or several (only the first sees it). Reading the
+//   frame view in fixedUpdate sees a press in every step of its frame, or in none.
+// Held state, axes and positions are the same in both.
 #pragma once
 
 #include <array>
@@ -13,20 +22,21 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/core/HostService.h"
+#include "engine/core/PointerSource.h"
 #include "engine/core/Math.h"
 #include "engine/input/AxisTable.h"
 #include "engine/input/InputFrame.h"
+#include "engine/input/InputStep.h"
 #include "engine/input/Key.h"
 #include "engine/input/KeyStates.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchTracker.h"
 #include "engine/input/VirtualInput.h"
 
 namespace engine {
 
-class Input : public HostService {
+class Input : public PointerSource {
 public:
     static constexpr int gamepadAxisCount = 8;
 
@@ -34,7 +44,10 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // --- Keys and mouse buttons ---
+    // The step view, for fixedUpdate (see the top of this file).
+    InputStep step() const { return InputStep(*this); }
+
+    // --- Keys and mouse buttons (frame view: for update and lateUpdate) ---
     bool getKey(Key key) const { return keys_.held(key); }
     bool getKeyDown(Key key) const { return keys_.pressedIn(key, frame_.number); }
     bool getKeyUp(Key key) const { return keys_.releasedIn(key, frame_.number); }
@@ -45,15 +58,15 @@ public:
     bool getMouseButtonUp(int button) const { return getKeyUp(mouseButtonKey(button)); }
 
     // --- Pointer: screen pixels, origin bottom-left. The first finger moves it too. ---
-    Vec2 mousePosition() const { return mousePosition_; }
+    Vec2 mousePosition() const override { return mousePosition_; }
     // Motion this frame, in pixels (touch moves of the finger acting as the mouse included).
     Vec2 mouseDelta() const { return mouseDelta_; }
-    // Wheel notches this frame; y > 0 is away from the player.
+    // Wheel notches this frame; y > 0 is away from the player. fixedUpdate reads step().mouseWheel().
     Vec2 mouseScrollDelta() const { return scrollDelta_; }
     // True once a real mouse has reported; a finger standing in for it does not count.
-    bool mousePresent() const { return mousePresent_; }
+    bool mousePresent() const override { return mousePresent_; }
     // Presses, moves and releases of the mouse and of every finger this frame, in order.
-    const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
+    const std::vector<PointerEvent>& pointerEvents() const override { return pointerEvents_; }
 
     // --- Touches ---
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
@@ -115,12 +128,15 @@ public:
     // --- Frame ---
     // Applies what the devices queued and advances the axes; runs once per host frame however
     // often it is called, so the UI can make sure input was read before it routes pointers.
-    void readDevices(Host& host);
+    void readDevices(Host& host) override;
     void beginFrame(Host& host) override { readDevices(host); }
     void endFrame(Host&) override { frame_.open = false; }
+    // What the step view showed is consumed: the next fixed step sees only what comes after.
+    void afterFixedStep(Host&) override { ++frame_.step; }
     const InputFrame& frame() const { return frame_; }
 
 private:
+    friend class InputStep;
     struct DeviceEvent {
         enum class Kind {
             Key,
@@ -164,6 +180,9 @@ private:
     Vec2 mouseDelta_{0, 0};
     Vec2 motionThisFrame_{0, 0};
     Vec2 scrollDelta_{0, 0};
+    // Wheel notches since the step view was last consumed, valid while the stamp is frame_.step.
+    Vec2 stepScrollDelta_{0, 0};
+    std::uint64_t stepScrollStamp_ = InputFrame::never;
     Vec3 acceleration_{0, 0, -1};
     std::array<float, gamepadAxisCount> gamepad_{};
     bool mousePresent_ = false;

@@ -1,5 +1,6 @@
-// Held, pressed and released state of every key, with the frame of the last press and release
-// so "pressed this frame" is true for exactly one frame.
+// Held, pressed and released state of every key, with the frame and the fixed step of the last
+// press and release, so "pressed this frame" is true for exactly one frame and "pressed since the
+// last fixed step" for exactly one fixed step.
 #pragma once
 
 #include <array>
@@ -13,20 +14,24 @@ namespace engine {
 class KeyStates {
 public:
     // A press of a held key or a release of a free one changes nothing.
-    void set(Key key, bool down, std::uint64_t frame);
+    void set(Key key, bool down, std::uint64_t frame, std::uint64_t step);
     bool held(Key key) const { return at(key).held; }
     bool pressedIn(Key key, std::uint64_t frame) const { return at(key).downFrame == frame; }
     bool releasedIn(Key key, std::uint64_t frame) const { return at(key).upFrame == frame; }
+    bool pressedInStep(Key key, std::uint64_t step) const { return at(key).downStep == step; }
+    bool releasedInStep(Key key, std::uint64_t step) const { return at(key).upStep == step; }
     bool anyHeld() const { return heldCount_ > 0; }
     bool anyPressedIn(std::uint64_t frame) const { return lastDownFrame_ == frame; }
     // Every held key lets go in `frame` (the window lost focus).
-    void releaseAll(std::uint64_t frame);
+    void releaseAll(std::uint64_t frame, std::uint64_t step);
 
 private:
     struct State {
         bool held = false;
         std::uint64_t downFrame = InputFrame::never;
         std::uint64_t upFrame = InputFrame::never;
+        std::uint64_t downStep = InputFrame::never;
+        std::uint64_t upStep = InputFrame::never;
     };
     static std::size_t index(Key key) {
         auto i = static_cast<std::size_t>(key);

@@ -1,5 +1,6 @@
-// A named button that on-screen controls press and release ("Fire2"), with the frame of each
-// press and release so "down this frame" holds for exactly one frame.
+// A named button that on-screen controls press and release ("Fire2"), with the frame and the fixed
+// step of each press and release so "down this frame" holds for exactly one frame and "down since
+// the last fixed step" for exactly one fixed step.
 #pragma once
 
 #include <cstdint>
@@ -16,18 +17,22 @@ public:
     bool held() const { return held_; }
     bool pressedIn(std::uint64_t frame) const { return downFrame_ == frame; }
     bool releasedIn(std::uint64_t frame) const { return upFrame_ == frame; }
+    bool pressedInStep(std::uint64_t step) const { return downStep_ == step; }
+    bool releasedInStep(std::uint64_t step) const { return upStep_ == step; }
 
-    // `frame` is the frame the change shows in (InputFrame::stampForChange). Pressing a held
-    // button or releasing a free one changes nothing.
-    void press(std::uint64_t frame) {
+    // The change shows in the frame InputFrame::stampForChange names and in the step view until
+    // the next fixed step has run. Pressing a held button or releasing a free one changes nothing.
+    void press(const InputFrame& clock) {
         if (held_) return;
         held_ = true;
-        downFrame_ = frame;
+        downFrame_ = clock.stampForChange();
+        downStep_ = clock.step;
     }
-    void release(std::uint64_t frame) {
+    void release(const InputFrame& clock) {
         if (!held_) return;
         held_ = false;
-        upFrame_ = frame;
+        upFrame_ = clock.stampForChange();
+        upStep_ = clock.step;
     }
 
 private:
@@ -35,6 +40,8 @@ private:
     bool held_ = false;
     std::uint64_t downFrame_ = InputFrame::never;
     std::uint64_t upFrame_ = InputFrame::never;
+    std::uint64_t downStep_ = InputFrame::never;
+    std::uint64_t upStep_ = InputFrame::never;
 };
 
 } // namespace engine

@@ -62,14 +62,14 @@ void VirtualInput::setAxis(std::string_view name, float value) {
 
 void VirtualInput::setButtonDown(std::string_view name) {
     if (VirtualButton* b = button(name))
-        b->press(frame_.stampForChange());
+        b->press(frame_);
     else
         reportUnregistered("button", name);
 }
 
 void VirtualInput::setButtonUp(std::string_view name) {
     if (VirtualButton* b = button(name))
-        b->release(frame_.stampForChange());
+        b->release(frame_);
     else
         reportUnregistered("button", name);
 }
@@ -89,6 +89,14 @@ bool VirtualInput::buttonDown(std::string_view name) const {
 bool VirtualInput::buttonUp(std::string_view name) const {
     const VirtualButton* b = button(name);
     return b && b->releasedIn(frame_.number);
+}
+bool VirtualInput::buttonDownInStep(std::string_view name) const {
+    const VirtualButton* b = button(name);
+    return b && b->pressedInStep(frame_.step);
+}
+bool VirtualInput::buttonUpInStep(std::string_view name) const {
+    const VirtualButton* b = button(name);
+    return b && b->releasedInStep(frame_.step);
 }
 
 } // namespace engine

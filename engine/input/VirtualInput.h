@@ -44,6 +44,9 @@ public:
     bool buttonHeld(std::string_view name) const;
     bool buttonDown(std::string_view name) const;
     bool buttonUp(std::string_view name) const;
+    // Pressed / released since the last fixed step (the step view).
+    bool buttonDownInStep(std::string_view name) const;
+    bool buttonUpInStep(std::string_view name) const;
 
     const InputFrame& frame() const { return frame_; }
 

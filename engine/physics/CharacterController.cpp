@@ -10,6 +10,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SweepCallback.h"
 
@@ -80,8 +81,8 @@ bool CharacterController::sweep(const Vec3& from, const Vec3& to, float& fractio
     const PhysicsActor* self = ActorRegistry::homeOf(*this);
     const btVector3 a = bullet::toBt(from), b = bullet::toBt(to);
     SweepCallback cb(a, b, self ? self->collisionObject.get() : nullptr, physicsId(), object().layer(),
-                     physics()->filter());
-    physics()->world().world().convexSweepTest(sweepShape_.get(), bullet::translation(from),
+                     PhysicsInternals::filter(*physics()));
+    PhysicsInternals::world(*physics()).world().convexSweepTest(sweepShape_.get(), bullet::translation(from),
                                                bullet::translation(to), cb);
     if (!cb.hasHit() || !cb.hit) return false;
     fraction = cb.m_closestHitFraction;
@@ -139,7 +140,7 @@ CollisionFlags CharacterController::move(const Vec3& displacement) {
         flags_ = CollisionFlags::None;
         return flags_;
     }
-    physics()->prepareQueries();
+    PhysicsInternals::prepareQueries(*physics());
     const Vec3 centreOffset = t.transformPoint(desc_.centre) - start;
     const bool wasGrounded = isGrounded();
     CollisionFlags flags = CollisionFlags::None;

@@ -3,6 +3,7 @@
 #include "engine/core/Host.h"
 #include "engine/physics/ActorRegistry.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -10,16 +11,16 @@ namespace engine {
 Collider::~Collider() {
     // Normally gone already (onDisable precedes destruction); a collider destroyed without it
     // must not leave its id behind.
-    if (physics_ && physicsId_) physics_->registry().removeCollider(*this);
+    if (physics_ && physicsId_) PhysicsInternals::registry(*physics_).removeCollider(*this);
 }
 
 void Collider::onEnable() {
     physics_ = &host().service<Physics>();
-    physics_->registry().addCollider(*this);
+    PhysicsInternals::registry(*physics_).addCollider(*this);
 }
 
 void Collider::onDisable() {
-    if (physics_) physics_->registry().removeCollider(*this);
+    if (physics_) PhysicsInternals::registry(*physics_).removeCollider(*this);
 }
 
 void Collider::setTrigger(bool on) {
@@ -35,7 +36,7 @@ void Collider::setMaterial(const PhysicsMaterial& material) {
 }
 
 void Collider::shapeChanged() {
-    if (physics_ && physicsId_) physics_->registry().colliderChanged(*this);
+    if (physics_ && physicsId_) PhysicsInternals::registry(*physics_).colliderChanged(*this);
 }
 
 Rigidbody* Collider::attachedRigidbody() const {

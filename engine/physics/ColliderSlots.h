@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "engine/core/SlotTable.h"
 
 namespace engine {
 
@@ -15,41 +16,18 @@ class ColliderSlots {
 public:
     static constexpr std::uint32_t indexBits = 20;
     static constexpr std::uint32_t indexMask = (1u << indexBits) - 1;
+    // Generations wrap within their 12 bits but never reach 0, so id 0 stays "no collider".
+    static constexpr std::uint32_t generationMask = 0xfffu;
 
     std::uint32_t acquire(Collider& collider) {
-        std::uint32_t index;
-        if (!free_.empty()) {
-            index = free_.back();
-            free_.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots_.size());
-            slots_.push_back({});
-        }
-        slots_[index].collider = &collider;
-        return (slots_[index].generation << indexBits) | index;
+        const auto key = slots_.acquire(&collider);
+        return (key.generation << indexBits) | key.index;
     }
-    void release(std::uint32_t id) {
-        Slot& s = slots_[id & indexMask];
-        s.collider = nullptr;
-        // Generations wrap within their 12 bits but never reach 0, so 0 stays "no collider".
-        s.generation = (s.generation + 1) & (0xfffu);
-        if (s.generation == 0) s.generation = 1;
-        free_.push_back(id & indexMask);
-    }
-    Collider* get(std::uint32_t id) const {
-        const std::uint32_t index = id & indexMask;
-        if (index >= slots_.size()) return nullptr;
-        const Slot& s = slots_[index];
-        return (s.generation == (id >> indexBits)) ? s.collider : nullptr;
-    }
+    void release(std::uint32_t id) { slots_.release(id & indexMask); }
+    Collider* get(std::uint32_t id) const { return slots_.get(id & indexMask, id >> indexBits); }
 
 private:
-    struct Slot {
-        Collider* collider = nullptr;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots_;
-    std::vector<std::uint32_t> free_;
+    SlotTable<Collider> slots_{generationMask};
 };
 
 } // namespace engine

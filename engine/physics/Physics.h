@@ -69,10 +69,9 @@ public:
     std::uint64_t worldCount() const { return worlds_; }
     std::size_t contactPairCount() const;
 
-    // Physics internals.
-    ActorRegistry& registry() { return *registry_; }
-    const CollisionFilter& filter() const { return filter_; }
-    PhysicsWorld& world() { return *world_; }
+private:
+    // The physics folder's components reach the world and the registry through it.
+    friend class PhysicsInternals;
     // Brings the world up to date with the game's changes before a query or a sweep.
     void prepareQueries();
     // Work run before each world step, on the poses the step starts from (a wheel set's
@@ -80,8 +79,6 @@ public:
     // a body resting on them reads at rest afterwards.
     void addAction(btActionInterface& action);
     void removeAction(btActionInterface& action);
-
-private:
     void refreshPairsOf(const Collider& collider);
 
     Vec3 gravity_{0.0f, -9.81f, 0.0f};

@@ -10,6 +10,7 @@
 #include "engine/physics/CollisionFilter.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsActor.h"
+#include "engine/physics/PhysicsInternals.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ bool childShapesMayTouch(const btCollisionShape* s0, const btCollisionShape* s1)
     const auto* c0 = static_cast<const Collider*>(s0->getUserPointer());
     const auto* c1 = static_cast<const Collider*>(s1->getUserPointer());
     if (!c0 || !c1 || !c0->physics()) return true;
-    return c0->physics()->filter().partsMayTouch(c0->physicsId(), c0->object().layer(), c1->physicsId(),
+    return PhysicsInternals::filter(*c0->physics()).partsMayTouch(c0->physicsId(), c0->object().layer(), c1->physicsId(),
                                                  c1->object().layer());
 }
 

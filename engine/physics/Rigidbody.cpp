@@ -12,6 +12,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsActor.h"
+#include "engine/physics/PhysicsInternals.h"
 
 namespace engine {
 namespace {
@@ -47,22 +48,22 @@ Rigidbody::Rigidbody(const RigidbodyDesc& desc) : settings_(desc) {
 }
 
 Rigidbody::~Rigidbody() {
-    if (physics_ && actor_) physics_->registry().removeBody(*this);
+    if (physics_ && actor_) PhysicsInternals::registry(*physics_).removeBody(*this);
 }
 
 void Rigidbody::onEnable() {
     physics_ = &host().service<Physics>();
-    physics_->registry().addBody(*this);
+    PhysicsInternals::registry(*physics_).addBody(*this);
 }
 
 void Rigidbody::onDisable() {
-    if (physics_) physics_->registry().removeBody(*this);
+    if (physics_) PhysicsInternals::registry(*physics_).removeBody(*this);
 }
 
 btRigidBody* Rigidbody::rigid() const {
     if (!actor_) return nullptr;
     // A body added or changed this frame gets its shape and mass before anyone acts on it.
-    if (actor_->dirty && physics_) physics_->registry().flush();
+    if (actor_->dirty && physics_) PhysicsInternals::registry(*physics_).flush();
     return actor_ ? actor_->rigid() : nullptr;
 }
 
@@ -134,7 +135,7 @@ void Rigidbody::setUseGravity(bool on) {
 void Rigidbody::setKinematic(bool on) {
     if (settings_.isKinematic == on) return;
     settings_.isKinematic = on;
-    if (physics_ && actor_) physics_->registry().bodyChanged(*this);
+    if (physics_ && actor_) PhysicsInternals::registry(*physics_).bodyChanged(*this);
 }
 
 void Rigidbody::setSleepThreshold(float speed) {
@@ -287,13 +288,13 @@ Vec3 Rigidbody::centreOfMass() const {
 
 void Rigidbody::setCentreOfMass(const Vec3& local) {
     centreOfMass_ = local;
-    if (physics_ && actor_) physics_->registry().bodyChanged(*this);
+    if (physics_ && actor_) PhysicsInternals::registry(*physics_).bodyChanged(*this);
 }
 
 void Rigidbody::resetCentreOfMass() {
     if (!centreOfMass_) return;
     centreOfMass_.reset();
-    if (physics_ && actor_) physics_->registry().bodyChanged(*this);
+    if (physics_ && actor_) PhysicsInternals::registry(*physics_).bodyChanged(*this);
 }
 
 Vec3 Rigidbody::worldCentreOfMass() const {
@@ -314,14 +315,14 @@ Quat Rigidbody::rotation() const {
 void Rigidbody::movePosition(const Vec3& position) {
     if (!rigid()) return;
     movePosition_ = position;
-    physics_->registry().noteMove(*actor_);
+    PhysicsInternals::registry(*physics_).noteMove(*actor_);
     rigid()->activate(true);
 }
 
 void Rigidbody::moveRotation(const Quat& rotation) {
     if (!rigid()) return;
     moveRotation_ = glm::normalize(rotation);
-    physics_->registry().noteMove(*actor_);
+    PhysicsInternals::registry(*physics_).noteMove(*actor_);
     rigid()->activate(true);
 }
 

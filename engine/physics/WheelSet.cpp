@@ -12,13 +12,14 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsActor.h"
+#include "engine/physics/PhysicsInternals.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastCallback.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
-// The world calls this once per step, after the bodies moved.
+// The physics service calls this before each world step.
 class WheelSetAction final : public btActionInterface {
 public:
     explicit WheelSetAction(WheelSet& wheels) : wheels_(wheels) {}
@@ -69,17 +70,17 @@ WheelSet::WheelSet() = default;
 WheelSet::WheelSet(const WheelTuning& tuning) : tuning_(tuning) {}
 
 WheelSet::~WheelSet() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
 }
 
 void WheelSet::onEnable() {
     physics_ = &host().service<Physics>();
     if (!action_) action_ = std::make_unique<WheelSetAction>(*this);
-    physics_->addAction(*action_);
+    PhysicsInternals::addAction(*physics_, *action_);
 }
 
 void WheelSet::onDisable() {
-    if (physics_ && action_) physics_->removeAction(*action_);
+    if (physics_ && action_) PhysicsInternals::removeAction(*physics_, *action_);
     vehicle_.reset();
     raycaster_.reset();
     builtFor_ = nullptr;
@@ -98,6 +99,14 @@ int WheelSet::addWheel(const WheelDesc& desc) {
 void WheelSet::setTuning(const WheelTuning& tuning) {
     tuning_ = tuning;
     tuningChanged_ = true;
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
+}
+
+void WheelSet::setGroundLayers(std::uint32_t mask) {
+    groundLayers_ = mask;
+    tuningChanged_ = true;
+    // What it stands on changed: a parked body must look again.
+    if (Rigidbody* body = getComponent<Rigidbody>()) body->wakeUp();
 }
 
 void WheelSet::setEngineForce(int wheel, float newtons) {
@@ -145,7 +154,7 @@ void WheelSet::resetWheels() {
 
 void WheelSet::buildVehicle(btRigidBody& chassis) {
     PhysicsActor& actor = *getComponent<Rigidbody>()->actor();
-    raycaster_ = std::make_unique<WheelRaycaster>(physics_->world().world(), actor, groundLayers_);
+    raycaster_ = std::make_unique<WheelRaycaster>(PhysicsInternals::world(*physics_).world(), actor, groundLayers_);
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);

@@ -71,7 +71,7 @@ public:
     void setTuning(const WheelTuning& tuning);
     // The layers the wheels stand on (triggers never count).
     std::uint32_t groundLayers() const { return groundLayers_; }
-    void setGroundLayers(std::uint32_t mask) { groundLayers_ = mask; }
+    void setGroundLayers(std::uint32_t mask);
 
     // Controls, held until changed. Engine force in newtons along the wheel's heading
     // (negative drives backwards); brake in newtons against the wheel's rolling; steering in
@@ -103,7 +103,8 @@ public:
     // Steps this wheel set has taken with a dynamic body under it.
     std::uint64_t stepsDriven() const { return steps_; }
 
-    // Physics internals: one step of the wheels, from inside the world's step.
+    // Physics internals: one step of the wheels, just before the world's step. A sleeping body
+    // is left alone (nothing changes under it until something wakes it).
     void step(float dt);
 
 protected:

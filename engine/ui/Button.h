@@ -8,7 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Listeners.h"
+#include "engine/core/Event.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiComponent.h"
 
@@ -33,7 +33,7 @@ public:
 
     // Called on every click, in the order added; may add or remove listeners, load scenes,
     // create or destroy objects.
-    Listeners<>& onClick() { return onClick_; }
+    Event<>& onClick() { return onClick_; }
 
     const ColorBlock& colors() const { return colors_; }
     void setColors(const ColorBlock& colors) { colors_ = colors; }
@@ -61,7 +61,7 @@ protected:
 private:
     bool interactable_;
     ColorBlock colors_;
-    Listeners<> onClick_;
+    Event<> onClick_;
     Ref<Graphic> target_;
     bool targetSet_ = false;
     std::vector<int> pressedBy_;

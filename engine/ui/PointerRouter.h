@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiHit.h"
 

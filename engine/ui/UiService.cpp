@@ -4,7 +4,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
-#include "engine/input/Input.h"
+#include "engine/core/PointerSource.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -19,15 +19,17 @@ Vec2 screenSize(Host& host) {
 
 void UiService::beginFrame(Host& host) {
     host_ = &host;
-    Input& input = host.service<Input>();
-    input.readDevices(host);
-    // A copy: handlers run from here, and nothing they do may disturb the walk.
-    const std::vector<PointerEvent> events = input.pointerEvents();
     // Laid out before any behaviour runs, so UI transforms read their place on this screen.
     if (!canvases_.empty()) current();
+    // No input service yet: nothing has pressed anything.
+    PointerSource* input = host.findServiceOfType<PointerSource>();
+    if (!input) return;
+    input->readDevices(host);
+    // A copy: handlers run from here, and nothing they do may disturb the walk.
+    const std::vector<PointerEvent> events = input->pointerEvents();
     for (const PointerEvent& e : events)
         router_.route(e, *this);
-    if (input.mousePresent()) router_.hover(mousePointerId, input.mousePosition(), *this);
+    if (input->mousePresent()) router_.hover(mousePointerId, input->mousePosition(), *this);
 }
 
 void UiService::addCanvas(Canvas& canvas) {

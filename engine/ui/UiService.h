@@ -1,8 +1,8 @@
 // The UI service: keeps the enabled canvases, lays their trees out on the screen, answers what
 // is drawn and what lies under a point, and routes the frame's pointer events to buttons and
-// on-screen controls. Its beginFrame first makes the Input service read the devices for the
-// frame (Input::readDevices runs once per frame, whichever service asks first), so the UI
-// always routes the presses of the frame it runs in, whatever order the services were made in.
+// on-screen controls. Its beginFrame first makes the input service (the PointerSource) read the
+// devices for the frame (readDevices runs once per frame, whichever service asks first), so the
+// UI always routes the presses of the frame it runs in, whatever order the services were made in.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 #include "engine/core/HostService.h"
 #include "engine/core/Math.h"
-#include "engine/input/PointerEvent.h"
+#include "engine/core/PointerEvent.h"
 #include "engine/ui/DrawItem.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiFrame.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/SceneArray.h"
+#include "game/SceneNames.h"
 #include "game/effects/FadeScript.h"
 #include "game/menus/MenuScreen.h"
 #include "game/progress/_PlayerPrefs.h"
@@ -160,7 +161,7 @@ void LevelSelection::BtnRight() {
 
 void LevelSelection::BtnBack() {
     PlayClick();
-    host().scenes().loadScene("0_MainMenu");
+    host().scenes().loadScene(game::kMainMenuScene);
 }
 
 void LevelSelection::SetFade() {
@@ -168,18 +169,7 @@ void LevelSelection::SetFade() {
 }
 
 const char* LevelSelection::SceneForLevel(int level) {
-    switch (level) {
-    case 1:
-    case 4:
-    case 6:
-    case 7:
-    case 10: return "RC Car OI";
-    case 2:
-    case 5:
-    case 8:
-    case 11: return "RC Heli OI";
-    default: return "Boat Racing";
-    }
+    return game::sceneForLevel(level);
 }
 
 void LevelSelection::BtnStart() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/SceneNames.h"
 #include "game/effects/FadeScript.h"
 #include "game/menus/MenuScreen.h"
 #include "game/progress/_PlayerPrefs.h"
@@ -59,7 +60,7 @@ void MainMenu::BtnNo() {
 void MainMenu::BtnPlay() {
     PlayClick();
     AnalyticsReporter::EventReport(analyticsScenes::MainMenu, analyticsGameEvents::PlayButtonClicked);
-    host().scenes().loadScene("1_LevelSelection");
+    host().scenes().loadScene(game::kLevelSelectionScene);
 }
 
 void MainMenu::BtnPrivacyPolicy() {

@@ -32,7 +32,7 @@ engine::Vec2 anchorOf(AdPosition position) {
 BannerOverlay::BannerOverlay(const std::shared_ptr<BannerView>& banner, engine::Object& canvas,
                              engine::Vec2 screen, ActionHandler onAction)
     : AdOverlay(banner, build(*banner, canvas, screen), std::move(onAction)) {
-    object()->addComponent<engine::Button>().onClick().add(actionFor(OverlayAction::Click));
+    object()->addComponent<engine::Button>().onClick().subscribe(actionFor(OverlayAction::Click));
 }
 
 engine::RectTransformDesc BannerOverlay::placement(AdSize size, AdPosition position, engine::Vec2 screen) {

@@ -36,7 +36,7 @@ engine::Button& OverlayWidgets::button(engine::Object& parent, const std::string
     engine::Object& object = panel(parent, name, rect, engine::Color{0.25f, 0.25f, 0.3f, 1});
     label(object, "Caption", engine::RectTransformDesc::stretched(), caption, 20);
     engine::Button& button = object.addComponent<engine::Button>();
-    button.onClick().add(std::move(onClick));
+    button.onClick().subscribe(std::move(onClick));
     return button;
 }
 

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "kits/ads/Ad.h"
-#include "kits/ads/Event.h"
+#include "engine/core/Event.h"
 
 namespace kits::ads {
+
+// Ads raise the engine's multicast event; the names stay reachable here for ad code.
+using engine::Event;
+using engine::EventToken;
 
 class StandardAd : public Ad {
 public:

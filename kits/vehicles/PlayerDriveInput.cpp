@@ -10,8 +10,8 @@ namespace {
 
 using engine::Key;
 
-float held(const engine::Input& input, Key a, Key b) {
-    return input.getKey(a) || input.getKey(b) ? 1.0f : 0.0f;
+float held(const engine::InputStep& step, Key a, Key b) {
+    return step.key(a) || step.key(b) ? 1.0f : 0.0f;
 }
 
 float deadZone(float v, float zone) {
@@ -22,10 +22,13 @@ float deadZone(float v, float zone) {
 } // namespace
 
 DriveInput PlayerDriveInput::read(const engine::Input& input, MobileControlStyle style) {
+    // Keys through the fixed step's view (this runs in fixedUpdate). The on-screen names are read
+    // straight from the virtual input: a desktop game has none, and that is no set-up fault.
+    const engine::InputStep step = input.step();
     const engine::VirtualInput& screen = input.virtualInput();
-    float gas = held(input, Key::UpArrow, Key::W) + held(input, engine::joystickButtonKey(0), Key::None);
-    float back = held(input, Key::DownArrow, Key::S) + held(input, engine::joystickButtonKey(1), Key::None);
-    float steer = held(input, Key::RightArrow, Key::D) - held(input, Key::LeftArrow, Key::A);
+    float gas = held(step, Key::UpArrow, Key::W) + held(step, engine::joystickButtonKey(0), Key::None);
+    float back = held(step, Key::DownArrow, Key::S) + held(step, engine::joystickButtonKey(1), Key::None);
+    float steer = held(step, Key::RightArrow, Key::D) - held(step, Key::LeftArrow, Key::A);
 
     gas += std::clamp(deadZone(input.gamepadAxis(padGasAxis), padDeadZone), 0.0f, 1.0f);
     back += std::clamp(deadZone(input.gamepadAxis(padBrakeAxis), padDeadZone), 0.0f, 1.0f);
@@ -53,7 +56,7 @@ DriveInput PlayerDriveInput::read(const engine::Input& input, MobileControlStyle
     DriveInput out;
     out.throttle = std::clamp(std::min(gas, 1.0f) - std::min(back, 1.0f), -1.0f, 1.0f);
     out.steer = std::clamp(steer, -1.0f, 1.0f);
-    out.handbrake = input.getKey(Key::Space);
+    out.handbrake = step.key(Key::Space);
     return out;
 }
 

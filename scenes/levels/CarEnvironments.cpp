@@ -77,7 +77,7 @@ void toyBlocks(Place p, Vec3 at) {
 // Living room: a wooden floor with a big rug, the sofa, the coffee table the course runs under,
 // an armchair, the TV stand, a bookshelf, toys and a lamp.
 void livingRoom(Place p) {
-    floorOf(p, colours::wood, engine::TextureFactory::noise(32, 32, 11, {0.85f, 0.7f, 0.5f, 1}, {1, 0.9f, 0.75f, 1}, 8));
+    floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 11, {0.80f, 0.62f, 0.42f, 1}, {0.92f, 0.78f, 0.58f, 1}, 8));
     walls(p, 14, colours::cream);
     toy::block(p.host, p.root, "Rug", {46, 0.02f, 40}, {0, 0.01f, 0}, colours::teal, Solid::None);
     toy::block(p.host, p.root, "RugBorder", {50, 0.015f, 44}, {0, 0.008f, 0}, colours::yellow, Solid::None);

@@ -71,6 +71,7 @@ void buildCheckpoints(engine::Host& host, Object& root, const CarLevel& level) {
         const Vec3 at = level.checkpoints[i];
         Object& cp = uprightRing(host, &chain.transform(), "CP" + std::to_string(i + 1), at,
                                  routeYaw(level.route, at), kCheckpointRadius, mesh, colours::orange);
+        cp.setTag("CheckPoint");
         // The passing effect is the first child: a burst of stars.
         Object& burst = host.createObject("Burst", &cp.transform());
         burst.transform().setLocalEulerAngles({-90, 0, 0});

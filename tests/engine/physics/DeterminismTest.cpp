@@ -55,9 +55,17 @@ std::uint64_t scriptedRun(float shove) {
     return h;
 }
 
+// The hash of scriptedRun(3.0f), pinned so a change that moves every run alike (step order, contact
+// order, a solver setting, the build's floating-point flags) is caught as well as one that makes two
+// runs differ. When such a change is meant, run this test, check the poses still look right (the other
+// physics tests), and paste the "actual" value it prints here in the same commit, saying why.
+constexpr std::uint64_t kPinnedHash = 0xb261eff91f2c38b9ull;
+
 TEST(DeterminismTest, TwoRunsOfTheSameSceneGiveBitIdenticalPoses) {
     const std::uint64_t first = scriptedRun(3.0f);
     EXPECT_EQ(scriptedRun(3.0f), first);
+    EXPECT_EQ(first, kPinnedHash) << std::hex << "actual 0x" << first
+                                  << ": the simulation moved; see kPinnedHash before updating it";
     EXPECT_NE(scriptedRun(3.0001f), first) << "the hash does see a small change in the inputs";
 }
 

@@ -122,7 +122,7 @@ TEST_F(MenuWithFade, ClosingAPopupFromItsClickLetsTheNextTapReachWhatWasBehindIt
     fadeGroup.setBlocksRaycasts(false);
     Object& popup = ui.panel("Popup", canvasObject, at({440, 220}, {400, 280}));
     Button& close = ui.button("Close", popup, at({100, 100}, {200, 80}));
-    close.onClick().add([&] { popup.setActive(false); });
+    close.onClick().subscribe([&] { popup.setActive(false); });
     ASSERT_EQ(close.screenRect().center(), play.screenRect().center()) << "the two buttons overlap exactly";
 
     tapButton(host, close);
@@ -195,7 +195,7 @@ TEST(PointerRouting, TopMostOfOverlappingButtonsWins) {
         c.build(ui, buttons);
         std::vector<std::string> clicked;
         for (Button* b : buttons)
-            b->onClick().add([&clicked, b] { clicked.push_back(b->name()); });
+            b->onClick().subscribe([&clicked, b] { clicked.push_back(b->name()); });
         tapScreen(host, {600, 350});
         EXPECT_EQ(clicked, std::vector<std::string>{c.winner}) << c.what;
     }
@@ -206,18 +206,18 @@ TEST(PointerRouting, ListenersAddedAndRemovedAtRunTime) {
     uitest::UiBuilder ui{host};
     Button& b = ui.button("B", ui.canvas("C"), at({0, 0}, {100, 100}));
     std::vector<std::string> calls;
-    ListenerId removed = b.onClick().add([&] { calls.push_back("removed"); });
-    ListenerId once = 0, victim = 0;
-    once = b.onClick().add([&] {
+    EventToken removed = b.onClick().subscribe([&] { calls.push_back("removed"); });
+    EventToken once = 0, victim = 0;
+    once = b.onClick().subscribe([&] {
         calls.push_back("once");
-        b.onClick().remove(once);
-        b.onClick().remove(victim);
-        b.onClick().add([&] { calls.push_back("added during a click"); });
+        b.onClick().unsubscribe(once);
+        b.onClick().unsubscribe(victim);
+        b.onClick().subscribe([&] { calls.push_back("added during a click"); });
     });
-    victim = b.onClick().add([&] { calls.push_back("removed by an earlier listener"); });
-    b.onClick().add([&] { calls.push_back("kept"); });
-    EXPECT_TRUE(b.onClick().remove(removed));
-    EXPECT_FALSE(b.onClick().remove(removed));
+    victim = b.onClick().subscribe([&] { calls.push_back("removed by an earlier listener"); });
+    b.onClick().subscribe([&] { calls.push_back("kept"); });
+    EXPECT_TRUE(b.onClick().unsubscribe(removed));
+    EXPECT_FALSE(b.onClick().unsubscribe(removed));
 
     tapButton(host, b);
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "kept"}));
@@ -234,7 +234,7 @@ TEST(PointerRouting, FingersAreFollowedOneByOne) {
     Button& a = ui.button("A", c, at({0, 0}, {100, 100}));
     Button& b = ui.button("B", c, at({300, 0}, {100, 100}));
     for (Button* x : {&a, &b})
-        x->onClick().add([&clicked, x] { clicked.push_back(x->name()); });
+        x->onClick().subscribe([&clicked, x] { clicked.push_back(x->name()); });
     auto& input = host.service<Input>();
 
     input.pressTouch(0, {50, 50});

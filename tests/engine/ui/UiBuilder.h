@@ -52,7 +52,7 @@ struct UiBuilder {
                    int* clicks = nullptr) {
         Object& o = panel(name, parent, rect);
         Button& b = o.addComponent<Button>();
-        if (clicks) b.onClick().add([clicks] { ++*clicks; });
+        if (clicks) b.onClick().subscribe([clicks] { ++*clicks; });
         return b;
     }
 };

@@ -34,7 +34,7 @@ struct FadeTest : ::testing::Test {
         b.addComponent<RectTransform>(RectTransformDesc{.sizeDelta = {200, 80}});
         b.addComponent<Image>();
         button = &b.addComponent<Button>();
-        button->onClick().add([this] { ++clicks; });
+        button->onClick().subscribe([this] { ++clicks; });
         Object& p = host.createObject("Fade", &canvas.transform());
         p.addComponent<RectTransform>(RectTransformDesc::stretched());
         p.addComponent<Image>(ImageDesc{.color = Color::black()}).setEnabled(false);

@@ -54,7 +54,7 @@ protected:
         engine::Object& button = host.createObject("Game button", &canvas.transform());
         button.addComponent<engine::RectTransform>(engine::RectTransformDesc::stretched());
         button.addComponent<engine::Image>();
-        button.addComponent<engine::Button>().onClick().add([this] { ++gameClicks; });
+        button.addComponent<engine::Button>().onClick().subscribe([this] { ++gameClicks; });
     }
 
     // Loads the ad and runs frames until it has loaded.

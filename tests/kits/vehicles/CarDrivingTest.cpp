@@ -268,3 +268,50 @@ TEST_F(CarWorld, WheelMeshesRollWithTheGroundAndFrontOnesSteer) {
     EXPECT_GT(frontAxle.z, 0.0f);
     EXPECT_NEAR(rearAxle.z, 0.0f, 1e-4f) << "rear wheels do not steer";
 }
+
+TEST_F(CarWorld, AntiRollBarsKeepTheBodyFlatterInACorner) {
+    auto leanInCorner = [&](float antiRoll) {
+        kits::vehicles::ToyCarParams p;
+        p.wheels.antiRoll = antiRoll;
+        p.wheels.rollInfluence = 1; // full roll from the tyres, as a real car, to see the bars work
+        p.position = {antiRoll * 2, cartest::kStartHeight, 0};
+        placeCar(p);
+        controller->setExternalControl(true);
+        controller->setExternalInput(DriveInput{1, 0, 0, false});
+        drive(2);
+        controller->setExternalInput(DriveInput{1, 0, 0.6f, false});
+        float lean = 0;
+        for (int i = 0; i < 30; ++i) {
+            drive(1.0 / 30);
+            lean = std::max(lean, std::abs(car->transform().right().y));
+        }
+        host.destroy(*car);
+        host.advanceFrames(1);
+        return lean;
+    };
+    const float free = leanInCorner(0);
+    const float barred = leanInCorner(kits::vehicles::ToyCarParams{}.wheels.antiRoll);
+    EXPECT_GT(free, 0.01f) << "the body does lean without bars";
+    EXPECT_LT(barred, free * 0.8f);
+}
+
+TEST_F(CarWorld, AParkedCarFallsAsleepAndWakesOnTheGas) {
+    placeCar({}, 4);
+    EXPECT_TRUE(body->isSleeping()) << "a parked car costs the physics nothing";
+    hold(Key::UpArrow);
+    drive(1);
+    EXPECT_GT(speed(), 2.0f);
+}
+
+TEST_F(CarWorld, HandbrakeSlowsTheCarOnTheRearWheels) {
+    placeCar();
+    hold(Key::UpArrow);
+    drive(3);
+    hold(Key::UpArrow, false);
+    hold(Key::Space);
+    drive(0.2);
+    engine::WheelSet& set = *controller->wheels();
+    EXPECT_GT(set.brake(2), set.brake(0)) << "rear wheels brake harder";
+    drive(1.5);
+    EXPECT_LT(speed(), 1.0f);
+}

@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenSlider.h"
+#include "engine/controls/OnScreenSlider.h"
 
 #include <algorithm>
 

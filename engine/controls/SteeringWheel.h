@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/input/OnScreenControl.h"
+#include "engine/controls/OnScreenControl.h"
 
 namespace engine {
 

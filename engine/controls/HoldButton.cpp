@@ -1,4 +1,4 @@
-#include "engine/input/HoldButton.h"
+#include "engine/controls/HoldButton.h"
 
 #include "engine/input/VirtualInput.h"
 
@@ -10,12 +10,12 @@ void HoldButton::publish() {
 }
 
 void HoldButton::pressed(const PointerEventData&) {
-    if (button_) button_->press(virtualInput().frame().stampForChange());
+    if (button_) button_->press(virtualInput().frame());
     if (axis_) axis_->update(desc_.axisValue);
 }
 
 void HoldButton::released() {
-    if (button_) button_->release(virtualInput().frame().stampForChange());
+    if (button_) button_->release(virtualInput().frame());
     // Another control may have taken the axis over meanwhile (the opposite pedal).
     if (axis_ && axis_->value() == desc_.axisValue) axis_->update(0);
 }

@@ -1,4 +1,4 @@
-#include "engine/input/SteeringWheel.h"
+#include "engine/controls/SteeringWheel.h"
 
 #include <algorithm>
 #include <cmath>

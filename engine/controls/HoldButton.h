@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/input/OnScreenControl.h"
+#include "engine/controls/OnScreenControl.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/input/OnScreenControl.h"
+#include "engine/controls/OnScreenControl.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenControl.h"
+#include "engine/controls/OnScreenControl.h"
 
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/HoldButton.h"
+#include "engine/controls/HoldButton.h"
 #include "engine/input/Input.h"
-#include "engine/input/OnScreenJoystick.h"
-#include "engine/input/OnScreenSlider.h"
-#include "engine/input/SteeringWheel.h"
+#include "engine/controls/OnScreenJoystick.h"
+#include "engine/controls/OnScreenSlider.h"
+#include "engine/controls/SteeringWheel.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include "tests/support/UiInput.h"
 

@@ -1,4 +1,4 @@
-#include "engine/input/OnScreenJoystick.h"
+#include "engine/controls/OnScreenJoystick.h"
 
 #include <algorithm>
 
