@@ -1,6 +1,7 @@
 #include "scenes/GameplayScreen.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 
 #include "engine/audio/AudioSource.h"
@@ -57,12 +58,41 @@ Object& popup(Object& canvas, const std::string& name, const std::string& title,
     return shade;
 }
 
+// A five-pointed star, white on clear, for tinting.
+engine::SpritePtr starSprite() {
+    static const engine::SpritePtr sprite = [] {
+        constexpr int size = 64;
+        auto texture = std::make_shared<engine::Texture>(size, size, engine::Rgba8{255, 255, 255, 0});
+        std::array<engine::Vec2, 10> corners;
+        for (int i = 0; i < 10; ++i) {
+            const float angle = 3.14159265f * (0.5f + 0.2f * static_cast<float>(i));
+            const float radius = (i % 2 == 0 ? 0.48f : 0.2f) * size;
+            corners[static_cast<std::size_t>(i)] = {size / 2 + radius * std::cos(angle), size / 2 - radius * std::sin(angle)};
+        }
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                // Even-odd rule over the star's outline.
+                bool inside = false;
+                const engine::Vec2 p{x + 0.5f, y + 0.5f};
+                for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                    const engine::Vec2 a = corners[i], b = corners[j];
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+                }
+                if (inside) texture->setPixel(x, y, {255, 255, 255, 255});
+            }
+        return engine::Sprite::create(texture);
+    }();
+    return sprite;
+}
+
 void starRow(Object& card, const char* name, GamePlayScript::Objects& row) {
     Object& holder = ui::element(card, name, centred({360, 110}, {0, 40}));
     for (int i = 0; i < 3; ++i) {
         const float x = -120.0f + 120.0f * static_cast<float>(i);
-        ui::panel(holder, "Slot" + std::to_string(i + 1), centred({96, 96}, {x, 0}), palette::lockGray);
-        Object& star = ui::panel(holder, "Star" + std::to_string(i + 1), centred({96, 96}, {x, 0}), palette::star);
+        Object& slot = ui::panel(holder, "Slot" + std::to_string(i + 1), centred({104, 104}, {x, 0}), palette::lockGray);
+        slot.getComponent<engine::Image>()->setSprite(starSprite());
+        Object& star = ui::panel(holder, "Star" + std::to_string(i + 1), centred({104, 104}, {x, 0}), palette::star);
+        star.getComponent<engine::Image>()->setSprite(starSprite());
         star.setActive(false);
         row.emplace_back(star);
     }

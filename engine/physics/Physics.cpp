@@ -68,13 +68,10 @@ void Physics::fixedStep(Host&, float dt) {
             a->body->applySettings();
     }
     const int awakeBefore = sync_->beforeStep();
-    if (!actions_.empty()) {
-        // A copy: an action may add or remove actions (its object enabled or disabled).
-        const std::vector<btActionInterface*> actions = actions_;
-        for (btActionInterface* action : actions)
-            if (std::find(actions_.begin(), actions_.end(), action) != actions_.end())
-                action->updateAction(&world_->world(), dt);
-    }
+    // By index: an action that adds others (an object enabled from inside one) does not
+    // invalidate the walk; actions never remove themselves while they run.
+    for (std::size_t i = 0; i < actions_.size(); ++i)
+        actions_[i]->updateAction(&world_->world(), dt);
     world_->step(dt);
     sync_->afterStep();
     // With every body asleep and nothing changed, no pair could have started or ended.

@@ -154,7 +154,9 @@ void WheelSet::resetWheels() {
 
 void WheelSet::buildVehicle(btRigidBody& chassis) {
     PhysicsActor& actor = *getComponent<Rigidbody>()->actor();
-    raycaster_ = std::make_unique<WheelRaycaster>(PhysicsInternals::world(*physics_).world(), actor, groundLayers_);
+    btDiscreteDynamicsWorld& world = PhysicsInternals::world(*physics_).world();
+    raycaster_ = std::make_unique<WheelRaycaster>(world, actor, groundLayers_);
+    builtWorld_ = &world;
     btRaycastVehicle::btVehicleTuning tuning;
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);
@@ -180,6 +182,7 @@ btRaycastVehicle* WheelSet::vehicleFor(Rigidbody& body) {
     btRigidBody* chassis = actor->rigid();
     if (!chassis || chassis->getInvMass() == 0) return nullptr;
     if (!vehicle_ || builtFor_ != chassis || builtWheels_ != wheels_.size() ||
+        builtWorld_ != &PhysicsInternals::world(*physics_).world() ||
         builtOffset_ != bullet::toVec3(actor->offset.getOrigin()))
         buildVehicle(*chassis);
     if (tuningChanged_) {

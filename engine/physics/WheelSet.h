@@ -124,8 +124,8 @@ private:
     };
     const Wheel& at(int index) const { return wheels_.at(static_cast<std::size_t>(index)); }
     Wheel& at(int index) { return wheels_.at(static_cast<std::size_t>(index)); }
-    // The Bullet vehicle for the body as it is now; rebuilt when the body or its centre of
-    // mass changed. Null while the body is not a dynamic body in the world.
+    // The Bullet vehicle for the body as it is now; rebuilt when the body, its centre of mass or
+    // the world changed. Null while the body is not a dynamic body in the world.
     btRaycastVehicle* vehicleFor(Rigidbody& body);
     void buildVehicle(btRigidBody& chassis);
     void applyAntiRoll(btRigidBody& chassis, float dt);
@@ -138,6 +138,8 @@ private:
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     btRigidBody* builtFor_ = nullptr;
+    // The world the rays look into: a scene load brings a fresh one.
+    const void* builtWorld_ = nullptr;
     Vec3 builtOffset_{0, 0, 0};
     std::size_t builtWheels_ = 0;
     bool tuningChanged_ = false;

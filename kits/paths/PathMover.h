@@ -1,4 +1,4 @@
-// Moves its object along a spline path at an even speed, facing the way it goes, looping,
+// Moves its object along a spline path (control points in world space) at an even speed, facing the way it goes, looping,
 // going back and forth or stopping at the end. Pause(seconds) holds it where it stands (0:
 // until Resume). An object with a Rigidbody is moved through the body in the physics step
 // (kinematic bodies then push what they meet); one without is moved every frame.

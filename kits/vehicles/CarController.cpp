@@ -21,6 +21,8 @@ void CarController::awake() {
 }
 
 engine::WheelSet* CarController::wheels() const {
+    // A wheel set added after the controller is found on first use.
+    if (!wheels_) wheels_ = getComponent<engine::WheelSet>();
     return wheels_.get();
 }
 

@@ -49,7 +49,7 @@ protected:
 private:
     void watchForStranding(float dt);
 
-    engine::Ref<engine::WheelSet> wheels_;
+    mutable engine::Ref<engine::WheelSet> wheels_;
     float steerAngle_ = 0;
     float stranded_ = 0;
     int resets_ = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Host.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,6 +59,11 @@ void VehicleController::fixedUpdate() {
     if (externalControl) {
         input = externalInput_;
     } else {
+        // A scene that did not hand its settings over still has them on their named object.
+        if (!settings && !settingsLookedUp_) {
+            settingsLookedUp_ = true;
+            if (engine::Object* o = host().find("VehicleSettings")) settings = o->getComponent<VehicleSettings>();
+        }
         const VehicleSettings* s = settings.get();
         input = PlayerDriveInput::read(host().service<engine::Input>(),
                                        s ? s->style() : MobileControlStyle::Buttons);

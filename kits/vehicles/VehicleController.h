@@ -18,7 +18,8 @@ namespace kits::vehicles {
 
 class VehicleController : public engine::Behaviour {
 public:
-    // Set by the scene; without one the on-screen buttons style applies.
+    // Set by the scene; left empty, the one on the scene's object named "VehicleSettings" is
+    // used, and without any the on-screen buttons style applies.
     engine::Ref<VehicleSettings> settings;
     // While true the player's input is ignored and the external input drives.
     bool externalControl = false;
@@ -63,6 +64,7 @@ private:
     DriveInput externalInput_;
     DriveInput current_;
     bool engineStopped_ = false;
+    bool settingsLookedUp_ = false;
 };
 
 } // namespace kits::vehicles

@@ -107,6 +107,9 @@ TEST(CarSceneTest, LevelOneFromTheLevelSelectionDrivenIntoTheGoalIsWonAndSaved) 
                 << "the clock counts the goal second";
             EXPECT_TRUE(playerCar(host).getComponent<Rigidbody>()->isKinematic()) << "the car stops at the win";
             host.advanceSeconds(2);
+            int completed = 0;
+            for (const auto& e : host.reported()) completed += static_cast<int>(e.parameters.count("LevelCompleted"));
+            EXPECT_EQ(completed, 1) << "one result for the level, though both colliders of the car enter the goal";
             EXPECT_TRUE(shown(host, "CompletePopup"));
             EXPECT_EQ(GamePlayScript::Static->tempStar, 3);
         }

@@ -113,3 +113,20 @@ TEST_F(WheelSetWorld, FrozenOrRebuiltBodies) {
     EXPECT_EQ(set.groundedCount(), 4);
     EXPECT_NEAR(set.suspensionLength(0), 0.2f - 9.81f / 160, 0.003f);
 }
+
+TEST_F(WheelSetWorld, AVehicleKeptAcrossASceneLoadStandsOnTheNewScenesGround) {
+    host.scenes().registry().add("Next", 1, [](engine::Host& h) {
+        engine::Object& g = h.createObject("Next Ground");
+        engine::BoxColliderDesc d;
+        d.size = {200, 1, 200};
+        d.centre = {0, -2.5f, 0};
+        g.addComponent<engine::BoxCollider>(d);
+    });
+    engine::WheelSet& set = chassis();
+    set.object().dontDestroyOnLoad();
+    host.advanceSeconds(1);
+    host.scenes().loadScene("Next");
+    host.advanceSeconds(3);
+    EXPECT_EQ(set.groundedCount(), 4);
+    EXPECT_NEAR(body->position().y, -2 + 0.1f + 0.2f - 9.81f / 160, 0.01f) << "on its wheels, 2 m lower";
+}

@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/controls/HoldButton.h"
+#include "engine/controls/SteeringWheel.h"
 #include "engine/core/Host.h"
 #include "kits/vehicles/PlayerDriveInput.h"
 #include "kits/vehicles/VehicleSettings.h"
+#include "tests/engine/ui/UiBuilder.h"
 #include "tests/kits/vehicles/CarWorld.h"
 
 using cartest::CarWorld;
@@ -131,4 +134,37 @@ TEST(VehicleSettings, AnUnknownStyleValueCountsAsButtons) {
     EXPECT_EQ(s.mobileControlStyle, 2);
     s.mobileControlStyle = 7;
     EXPECT_EQ(s.style(), MobileControlStyle::Buttons);
+}
+
+// The real on-screen controls, pressed by fingers through the pointer routing, as the gameplay
+// screen builds them: a "Gas" hold button and a "Steering" wheel.
+
+TEST_F(CarWorld, FingersOnTheGasButtonAndTheSteeringWheelDriveIt) {
+    engine::Object& o = host.createObject("VehicleSettings");
+    auto& settings = o.addComponent<kits::vehicles::VehicleSettings>();
+    settings.setMobileControlStyle(MobileControlStyle::SteeringWheel);
+    uitest::UiBuilder ui{host};
+    engine::Object& gas = ui.canvas("gas");
+    ui.panel("Gas", gas, uitest::at({1000, 100}, {150, 150}))
+        .addComponent<engine::HoldButton>(engine::HoldButtonDesc{.buttonName = "Gas"});
+    ui.panel("Wheel", gas, uitest::at({100, 100}, {200, 200}))
+        .addComponent<engine::SteeringWheel>(engine::SteeringWheelDesc{.axisName = "Steering"});
+    placeCar({}, 0.5); // no settings handed over: the car finds the scene's own
+
+    input().pressTouch(1, {1075, 175});
+    // Grab the wheel's top and turn it anticlockwise to its left side: steer left.
+    input().pressTouch(2, {200, 290});
+    host.advanceFrames(1);
+    input().moveTouch(2, {136, 264});
+    host.advanceFrames(1);
+    input().moveTouch(2, {110, 200});
+    drive(1);
+    EXPECT_LT(input().virtualInput().axisValue("Steering"), -0.2f);
+    EXPECT_GT(speed(), 2.0f);
+    EXPECT_LT(heading(), -20.0f) << "turned left";
+    EXPECT_LT(controller->currentInput().steer, -0.2f);
+
+    input().releaseTouch(1, {1075, 175});
+    drive(0.2);
+    EXPECT_EQ(controller->currentInput().throttle, 0.0f) << "the gas lets go with the finger";
 }
