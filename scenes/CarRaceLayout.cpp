@@ -7,6 +7,7 @@
 #include "kits/vehicles/VehicleController.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/RaceBuilder.h"
+#include "scenes/levels/CarLevels.h"
 
 namespace scenes {
 
@@ -30,6 +31,8 @@ RaceLayout circuit() {
     l.opponents = {{"Zoom", 0.5f, 9.8f, 6.2f, {1.0f, 0.62f, 0.12f, 1}},
                    {"Vroom", 0.6f, 9.8f, 6.2f, {0.55f, 0.85f, 0.25f, 1}},
                    {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}}};
+    // The car scene's own start of level 6; the opponents line up ahead of it.
+    if (const levels::CarLevel* table = levels::carLevel(kLevel)) l.playerStart = table->start.position;
     l.gridSide = 1.2f;
     l.gridRow = 1.6f;
     return l;
@@ -70,8 +73,7 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
                                       const engine::Quat& rotation, engine::Transform& parent) -> engine::Object& {
         return opponentCar(host, op, position, rotation, parent);
     };
-    RaceParts parts = buildRace(host, carRaceLayout(), *root, racer, hud, makeCar, kMarkerHeight);
-    setUp.levelPositions[kLevel - 1] = parts.startMarker;
+    buildRace(host, carRaceLayout(), *root, racer, hud, makeCar, kMarkerHeight);
 }
 
 } // namespace scenes

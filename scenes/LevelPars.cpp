@@ -22,7 +22,7 @@ std::vector<int> parTimes() {
         80, // 3  boat race: 74.7 s flat out (tests/scenes/WholeRaceTest), countdown included
         25, // 4  car, measured
         60, // 5  helicopter: provisional; the helicopter levels' engineer sets it
-        65, // 6  car race: 60.0 s flat out, countdown included
+        65, // 6  car race: 59.8 s flat out, countdown included
         30, // 7  car, measured
         60, // 8  helicopter: provisional; the helicopter levels' engineer sets it
         105, // 9  boat race: 100.4 s flat out, countdown included

@@ -255,6 +255,9 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     const Vec3 front = points.front() + heading * (3.0f + layout.gridRow * static_cast<float>(rows - 1));
     auto slot = [&](int i) {
         float side = (i % 2 == 0 ? -0.5f : 0.5f) * layout.gridSide;
+        if (layout.playerStart && i < starters - 1)
+            return *layout.playerStart + heading * (layout.gridRow * static_cast<float>(1 + i / 2)) + right * side;
+        if (layout.playerStart) return *layout.playerStart;
         return front - heading * (layout.gridRow * static_cast<float>(i / 2)) + right * side +
                Vec3{0, layout.standHeight, 0};
     };

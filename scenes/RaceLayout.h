@@ -4,6 +4,7 @@
 // Used by the boat races (levels 3, 9, 12) and the car race (level 6).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct RaceLayout {
     std::vector<Pad> pads;
     std::vector<RaceOpponent> opponents;
     std::vector<RaceProp> props;
+    // Where the player starts, when the scene already has its own start for the level (the
+    // opponents then line up in rows ahead of it); otherwise the player starts at the back of
+    // the grid just past the line.
+    std::optional<engine::Vec3> playerStart;
     // Grid: metres between side-by-side starters and between rows.
     float gridSide = 1.6f;
     float gridRow = 2.4f;

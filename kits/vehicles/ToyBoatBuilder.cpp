@@ -7,30 +7,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "kits/vehicles/ToyPart.h"
 
 namespace kits::vehicles {
 namespace {
 
-engine::MaterialPtr paint(const engine::Color& color, const char* name) {
-    auto material = std::make_shared<engine::Material>("Standard", name);
-    material->setColor(color);
-    return material;
-}
-
 engine::Object& part(engine::Host& host, const ToyBoatParams& p, const char* name, engine::Transform& parent,
                      engine::MeshPtr mesh, const engine::MaterialPtr& material, const engine::Vec3& at,
                      const engine::Vec3& euler = {0, 0, 0}) {
-    engine::Object& o = host.createObject(name, &parent);
-    o.setTag(p.tag);
-    o.setLayer(p.layer);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    o.addComponent<engine::MeshFilter>(std::move(mesh));
-    o.addComponent<engine::MeshRenderer>(material);
-    return o;
+    return toyPart(host, parent, {.name = name, .tag = p.tag, .layer = p.layer, .at = at, .euler = euler},
+                   std::move(mesh), material);
 }
 
 } // namespace
@@ -62,20 +49,20 @@ engine::Object& buildToyBoat(engine::Host& host, const ToyBoatParams& p, engine:
     controller.tuning = p.tuning;
     controller.settings = p.settings;
 
-    const auto body = paint(p.color, "Boat Paint");
+    const auto body = toyPaint(p.color, "Boat Paint");
     part(host, p, "Hull", boat.transform(), engine::MeshFactory::cube({s.x, s.y, s.z * 0.8f}), body,
          {0, 0, -s.z * 0.1f});
     // The bow: a box turned 45 degrees about y and squashed, so it comes to a point.
     part(host, p, "Bow", boat.transform(), engine::MeshFactory::cube({s.x * 0.71f, s.y, s.x * 0.71f}), body,
          {0, 0, s.z * 0.3f}, {0, 45, 0});
     part(host, p, "Stripe", boat.transform(), engine::MeshFactory::cube({s.x * 1.02f, s.y * 0.18f, s.z * 0.8f}),
-         paint(p.stripeColor, "Boat Stripe"), {0, s.y * 0.2f, -s.z * 0.1f});
+         toyPaint(p.stripeColor, "Boat Stripe"), {0, s.y * 0.2f, -s.z * 0.1f});
     part(host, p, "Cabin", boat.transform(), engine::MeshFactory::cube({s.x * 0.7f, s.y * 0.8f, s.z * 0.3f}),
-         paint(p.cabinColor, "Boat Cabin"), {0, s.y * 0.85f, -s.z * 0.12f});
+         toyPaint(p.cabinColor, "Boat Cabin"), {0, s.y * 0.85f, -s.z * 0.12f});
     part(host, p, "Windscreen", boat.transform(), engine::MeshFactory::cube({s.x * 0.66f, s.y * 0.5f, 0.02f}),
-         paint({0.6f, 0.9f, 1.0f, 1}, "Boat Windscreen"), {0, s.y * 0.95f, s.z * 0.04f}, {-20, 0, 0});
+         toyPaint({0.6f, 0.9f, 1.0f, 1}, "Boat Windscreen"), {0, s.y * 0.95f, s.z * 0.04f}, {-20, 0, 0});
     part(host, p, "Motor", boat.transform(), engine::MeshFactory::cube({s.x * 0.3f, s.y * 1.3f, s.z * 0.12f}),
-         paint({0.2f, 0.2f, 0.25f, 1}, "Boat Motor"), {0, s.y * 0.2f, -s.z * 0.55f});
+         toyPaint({0.2f, 0.2f, 0.25f, 1}, "Boat Motor"), {0, s.y * 0.2f, -s.z * 0.55f});
 
     engine::Object& wake = host.createObject("Wake", &boat.transform());
     wake.setTag(p.tag);
