@@ -64,7 +64,8 @@ TEST(CarLevelsDataTest, NothingSolidStandsOnACourseLine) {
                     const Object& o = c->object();
                     const Transform* holder = o.transform().parent();
                     const bool ramp = holder && holder->object().name().rfind("Ramp", 0) == 0;
-                    if (&o == &car || o.compareTag("DummyEnemy") || ramp) continue;
+                    // The race's opponents (level 6) line up on the line ahead of the car.
+                    if (&o == &car || o.compareTag("DummyEnemy") || o.compareTag("Enemy") || ramp) continue;
                     ADD_FAILURE() << o.name() << " stands on the line at (" << at.x << ", " << at.z << ")";
                 }
             }
