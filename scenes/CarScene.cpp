@@ -73,7 +73,8 @@ void buildCarScene(engine::Host& host) {
     paint.textures = carSkins();
     if (engine::Transform* body = car.transform().find("Body"))
         if (auto* renderer = body->object().getComponent<engine::MeshRenderer>()) paint.mat = renderer->sharedMaterial();
-    paint.seed = 0x70c4a5u;
+    // Seeded per level: each level shows its own skin, the same one every time it is played.
+    paint.seed = 0x70c4a5u + static_cast<std::uint64_t>(_PlayerPrefs::GetCurrentLevelNumber());
     car.setActive(false);
     setUp.player = car;
     addCarRace(host, screen, car);

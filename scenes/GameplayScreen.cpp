@@ -116,7 +116,18 @@ struct PopupSpec {
     const char* starRowName;
     GamePlayScript::Objects* stars;
     std::vector<PopupButton> buttons;
+    // The won level's time beside its par, under the stars.
+    bool showsTime = false;
 };
+
+// The level's time and par on a result card: the clock has stopped with the win, so the time
+// it shows is the one the stars were rated on.
+void resultTime(Object& card) {
+    Object& row = ui::element(card, "ResultTime", centred({600, 60}, {0, -50}));
+    auto& readout = row.addComponent<LevelClockText>();
+    readout.runningTime = &ui::label(row, "Time", centred({260, 60}, {-130, 0}), "", 44, palette::ink);
+    readout.parTime = &ui::label(row, "Par", centred({260, 60}, {130, 0}), "", 36, palette::berry);
+}
 
 // Buttons along the bottom of a card, left to right.
 void buttonRow(Object& card, Ref<GamePlayScript> s, float y, const std::vector<PopupButton>& buttons) {
@@ -252,11 +263,13 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
         {2, "CompletePopup", "Well done!", {760, 460}, palette::grass, "Stars1", &screen.stars1,
          Buttons{{"BtnNext", "Next", palette::grass, &GamePlayScript::BtnNextLevel},
                  {"BtnCompleteReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                 {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+                 {"BtnCompleteMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}},
+         true},
         {3, "AllCompletePopup", "You won every level!", {800, 460}, palette::berry, "Stars2", &screen.stars2,
          Buttons{{"BtnAllNext", "Levels", palette::grass, &GamePlayScript::BtnNextLevel},
                  {"BtnAllReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
-                 {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}}},
+                 {"BtnAllMenu", "Menu", palette::cloud, &GamePlayScript::BtnMenu}},
+         true},
         {5, "RatePopup", "Do you like the game?", {720, 360}, palette::ink, nullptr, nullptr,
          Buttons{{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
                  {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}}},
@@ -265,6 +278,7 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
         Object& p = popup(canvas, spec.name, spec.title, spec.cardSize, spec.titleColor);
         Object& card = p.transform().find("Card")->object();
         if (spec.stars) starRow(card, spec.starRowName, *spec.stars);
+        if (spec.showsTime) resultTime(card);
         buttonRow(card, s, -spec.cardSize.y / 2 + 90, spec.buttons);
         screen.popups[static_cast<std::size_t>(spec.index)] = p;
     }

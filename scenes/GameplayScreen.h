@@ -15,8 +15,9 @@
 //        publishing the virtual buttons of the same names, and "SteeringWheel" publishing the
 //        axis "Steering"; which of them show follows the chosen control scheme
 //     popups 0 "PausePopup" (BtnResume, BtnPauseReplay, BtnPauseMenu), 1 "FailPopup"
-//        (BtnFailReplay, BtnFailMenu), 2 "CompletePopup" (Stars1 row, BtnNext, BtnCompleteReplay,
-//        BtnCompleteMenu), 3 "AllCompletePopup" (Stars2 row, BtnAllNext, BtnAllReplay, BtnAllMenu),
+//        (BtnFailReplay, BtnFailMenu), 2 "CompletePopup" (Stars1 row, "ResultTime", BtnNext,
+//        BtnCompleteReplay, BtnCompleteMenu), 3 "AllCompletePopup" (Stars2 row, "ResultTime",
+//        BtnAllNext, BtnAllReplay, BtnAllMenu),
 //        5 "RatePopup" (BtnRateUs, BtnNo), 6 "SettingsPopup" (BtnTouch, BtnSteering, BtnTilt);
 //        index 4 stays empty
 //     "ZeroAlphaImage" (clear overlay for the race finish), "Loading", "LoadingAd"

@@ -122,10 +122,60 @@ void buildPads(engine::Host& host, Object& root, const CarLevel& level) {
         material->setColor(colours::white);
         material->setMainTexture(chevrons());
         static const engine::MeshPtr slab = engine::MeshFactory::cube({2.2f, 0.04f, 2.6f});
-        Object& look = toy::shape(host, &o.transform(), "Arrows", slab, material, {0, 0.02f, 0});
+        Object& look = toy::shape(host, &o.transform(), "Arrows", slab, material, {0, 0.03f, 0});
         auto& scroll = look.addComponent<RepeatTexture>();
         scroll.rotate = RepeatTexture::RotateType::RepeatY;
         scroll.scrollSpeed = -1.5f;
+    }
+}
+
+// A toy play-mat road along the course line, so a child sees at once where to drive: grey
+// strips with a dashed white middle line, round patches at the bends, all flat and without
+// colliders (the car drives over it as over the floor).
+engine::TexturePtr roadMarkings() {
+    static const engine::TexturePtr texture = [] {
+        auto t = engine::TextureFactory::solid(16, 16, colours::asphalt);
+        // The cube's top face runs its u along z, so the dash lies along the strip.
+        const auto dash = engine::TextureFactory::toRgba8(colours::white);
+        for (int x = 0; x < 8; ++x)
+            for (int y = 7; y < 9; ++y) t->setPixel(x, y, dash);
+        const auto edge = engine::TextureFactory::toRgba8(colours::yellow);
+        for (int x = 0; x < 16; ++x) {
+            t->setPixel(x, 0, edge);
+            t->setPixel(x, 15, edge);
+        }
+        return t;
+    }();
+    return texture;
+}
+
+void buildRoad(engine::Host& host, Object& root, const CarLevel& level) {
+    if (!level.drawRoad || level.route.size() < 2) return;
+    Object& holder = host.createObject("Road", &root.transform());
+    static const engine::MeshPtr slab = engine::MeshFactory::cube({1, 1, 1});
+    constexpr float kWidth = 3.0f, kThick = 0.02f, kTop = 0.035f;
+    for (std::size_t i = 0; i + 1 < level.route.size(); ++i) {
+        Vec3 a = flat(level.route[i]);
+        const Vec3 b = flat(level.route[i + 1]);
+        if (glm::length(b - a) < 0.01f) continue;
+        // The first strip reaches back behind the start, under the chase camera's view.
+        if (i == 0) a -= 4.0f * glm::normalize(b - a);
+        const float length = glm::length(b - a);
+        auto material = std::make_shared<engine::Material>("Standard", "Road");
+        material->setColor(colours::white);
+        material->setMainTexture(roadMarkings());
+        material->setMainTextureScale({length / 3.0f, 1});
+        const Vec3 mid = 0.5f * (a + b);
+        Object& strip = toy::shape(host, &holder.transform(), "Strip" + std::to_string(i + 1), slab, material,
+                                   {mid.x, kTop - kThick / 2, mid.z},
+                                   {0, glm::degrees(std::atan2(b.x - a.x, b.z - a.z)), 0});
+        strip.transform().setLocalScale({kWidth, kThick, length});
+    }
+    // Round patches fill the joints, a little lower so the strips' markings stay on top.
+    for (std::size_t i = 1; i + 1 < level.route.size(); ++i) {
+        const Vec3 at = flat(level.route[i]);
+        toy::column(host, &holder.transform(), "Bend" + std::to_string(i), kWidth / 2, kThick,
+                    {at.x, kTop - kThick / 2 - 0.004f, at.z}, colours::asphalt, toy::Solid::None);
     }
 }
 
@@ -191,8 +241,8 @@ void buildGoal(engine::Host& host, Object& root, const CarLevel& level) {
     b.transform().setLocalScale({2 * half, 0.6f, 0.08f});
     b.addComponent<GlowMaterial>().firstDelay = 0.6f;
     // A finish strip on the ground.
-    toy::block(host, &goal.transform(), "Line", acrossX ? Vec3{2 * half, 0.03f, 0.5f} : Vec3{0.5f, 0.03f, 2 * half},
-               {0, base + 0.015f, 0}, colours::white, toy::Solid::None);
+    toy::block(host, &goal.transform(), "Line", acrossX ? Vec3{2 * half, 0.05f, 0.5f} : Vec3{0.5f, 0.05f, 2 * half},
+               {0, base + 0.025f, 0}, colours::white, toy::Solid::None);
 }
 
 } // namespace
@@ -232,6 +282,7 @@ void buildRouteMarkers(engine::Host& host, Object& root, const CarLevel& level) 
 
 engine::Object& buildCarLevel(engine::Host& host, const CarLevel& level) {
     Object& root = host.createObject("Level" + std::to_string(level.level));
+    buildRoad(host, root, level);
     buildGoal(host, root, level);
     buildRings(host, root, level);
     buildCheckpoints(host, root, level);

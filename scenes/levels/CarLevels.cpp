@@ -58,6 +58,7 @@ std::vector<CarLevel> build() {
         .ramps = {},
         .enemies = {},
         .goal = {V{-20, 1.5f, -30}, V{2, 3, 8}},
+        .drawRoad = false,
     });
 
     // Level 7, the park again, the other way round: three pads, two ramps, four balls beside

@@ -54,6 +54,8 @@ struct CarLevel {
     std::vector<RampSpot> ramps;
     std::vector<DummyPatrol> enemies;
     GoalBox goal;
+    // A toy road drawn along the route (the race circuit draws its own track).
+    bool drawRoad = true;
 };
 
 // The car scene's levels: 1, 4, 6, 7 and 10.

@@ -106,7 +106,12 @@ TEST(CarSceneTest, LevelOneFromTheLevelSelectionDrivenIntoTheGoalIsWonAndSaved) 
             EXPECT_NEAR(GameManager::Instance().timeCounter - watch.contactClock, 1.0f, 0.03f)
                 << "the clock counts the goal second";
             EXPECT_TRUE(playerCar(host).getComponent<Rigidbody>()->isKinematic()) << "the car stops at the win";
+            const Vec3 stoppedAt = playerCar(host).transform().position();
+            host.service<Input>().setKey(Key::UpArrow, true);
             host.advanceSeconds(2);
+            host.service<Input>().setKey(Key::UpArrow, false);
+            EXPECT_LT(glm::length(playerCar(host).transform().position() - stoppedAt), 0.01f)
+                << "it stays put after the win, gas or not";
             int completed = 0;
             for (const auto& e : host.reported()) completed += static_cast<int>(e.parameters.count("LevelCompleted"));
             EXPECT_EQ(completed, 1) << "one result for the level, though both colliders of the car enter the goal";
