@@ -1,7 +1,12 @@
 #include "scenes/BoatRacingScene.h"
 
+#include <cmath>
+#include <memory>
 #include <string>
 
+#include <glm/geometric.hpp>
+
+#include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "game/gameplay/Game_Controller.h"
@@ -14,6 +19,7 @@
 #include "scenes/BoatRaceLayouts.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/RaceBuilder.h"
+#include "scenes/RacePaint.h"
 #include "scenes/ToyShapes.h"
 
 namespace scenes {
@@ -24,12 +30,16 @@ using engine::Vec3;
 namespace {
 
 constexpr float kLakeHalf = 90;
-constexpr float kMarkerHeight = 0.9f;
+constexpr float kMarkerHeight = 0.65f;
 constexpr int kRaceLevels[] = {3, 9, 12};
 
 void buildLake(engine::Host& host) {
-    Object& water = toy::shape(host, nullptr, "Water", engine::MeshFactory::plane(2 * kLakeHalf + 40, 48),
-                               toy::paint({0.25f, 0.62f, 0.90f, 1}), {0, 0, 0});
+    auto lake = std::make_shared<engine::Material>("Standard", "Lake water");
+    lake->setMainTexture(racepaint::waterTile());
+    // A ripple tile every 10 m or so.
+    lake->setMainTextureScale({22, 22});
+    Object& water = toy::shape(host, nullptr, "Water", engine::MeshFactory::plane(2 * kLakeHalf + 40, 48), lake,
+                               {0, 0, 0});
     auto& surface = water.addComponent<kits::vehicles::WaterSurface>();
     surface.mesh = water.getComponent<engine::MeshFilter>();
     // The lake bed, far under the hulls, and the shores that stop a boat at the edge.
@@ -46,30 +56,35 @@ void buildLake(engine::Host& host) {
                           {"ShoreEast", {kLakeHalf + w / 2, 0.4f, 0}, {w, 1.6f, len}},
                           {"ShoreWest", {-kLakeHalf - w / 2, 0.4f, 0}, {w, 1.6f, len}}};
     for (const Side& s : sides) {
-        Object& sand = toy::block(host, &shore.transform(), s.name, s.size, s.at, toy::colours::yellow);
-        toy::block(host, &sand.transform(), "Grass", {1, 0.2f, 1}, {0, 0.55f, 0.1f}, toy::colours::green,
-                   toy::Solid::None);
+        toy::block(host, &shore.transform(), s.name, s.size, s.at, toy::colours::yellow);
+        // Grass on the outer part of the shore, sand at the water's edge.
+        Vec3 outward = glm::normalize(Vec3{s.at.x, 0, s.at.z});
+        Vec3 grassSize = s.size;
+        (std::abs(outward.x) > 0.5f ? grassSize.x : grassSize.z) *= 0.6f;
+        toy::block(host, &shore.transform(), "Grass", {grassSize.x, 0.3f, grassSize.z},
+                   s.at + outward * (w * 0.2f) + Vec3{0, 0.9f, 0}, toy::colours::green, toy::Solid::None);
     }
     // Trees along the shores, a jetty and a lighthouse.
     for (int i = 0; i < 12; ++i) {
         float t = -kLakeHalf + 10 + static_cast<float>(i) * (2 * kLakeHalf - 20) / 11;
         for (Vec3 at : {Vec3{t, 1.2f, kLakeHalf + 8}, Vec3{-kLakeHalf - 8, 1.2f, t}}) {
-            Object& trunk = toy::column(host, &shore.transform(), "Tree", 0.35f, 3, at + Vec3{0, 1.5f, 0},
-                                        toy::colours::brown, toy::Solid::None);
-            toy::ball(host, &trunk.transform(), "Leaves", 2.0f, {0, 0.7f, 0},
+            toy::column(host, &shore.transform(), "Trunk", 0.35f, 3, at + Vec3{0, 1.5f, 0}, toy::colours::brown,
+                        toy::Solid::None);
+            toy::ball(host, &shore.transform(), "Leaves", 2.0f, at + Vec3{0, 3.6f, 0},
                       i % 3 ? toy::colours::darkGreen : toy::colours::green, toy::Solid::None);
         }
     }
-    Object& jetty = toy::block(host, &shore.transform(), "Jetty", {4, 0.4f, 20}, {60, 0.6f, -kLakeHalf + 6},
-                               toy::colours::wood);
+    toy::block(host, &shore.transform(), "Jetty", {4, 0.4f, 20}, {60, 0.6f, -kLakeHalf + 6}, toy::colours::wood);
     for (float z : {-8.0f, 0.0f, 8.0f})
-        toy::column(host, &jetty.transform(), "Post", 0.05f, 3, {0.45f, -1, z / 20}, toy::colours::brown,
-                    toy::Solid::None);
-    Object& lighthouse = toy::column(host, &shore.transform(), "Lighthouse", 2.5f, 14,
-                                     {kLakeHalf + 6, 7, kLakeHalf + 6}, toy::colours::white);
-    toy::column(host, &lighthouse.transform(), "Stripe", 1.02f, 0.12f, {0, 0.1f, 0}, toy::colours::red,
-                toy::Solid::None);
-    toy::ball(host, &lighthouse.transform(), "Lamp", 0.6f, {0, 0.55f, 0}, toy::colours::yellow, toy::Solid::None);
+        for (float x : {58.2f, 61.8f})
+            toy::column(host, &shore.transform(), "JettyPost", 0.2f, 2.4f, {x, -0.2f, -kLakeHalf + 6 + z},
+                        toy::colours::brown, toy::Solid::None);
+    const Vec3 lighthouse{kLakeHalf + 6, 0, kLakeHalf + 6};
+    toy::column(host, &shore.transform(), "Lighthouse", 2.5f, 14, lighthouse + Vec3{0, 7, 0}, toy::colours::white);
+    toy::column(host, &shore.transform(), "LighthouseStripe", 2.55f, 1.6f, lighthouse + Vec3{0, 8, 0},
+                toy::colours::red, toy::Solid::None);
+    toy::ball(host, &shore.transform(), "LighthouseLamp", 1.6f, lighthouse + Vec3{0, 14.8f, 0}, toy::colours::yellow,
+              toy::Solid::None);
 }
 
 Object& opponentBoat(engine::Host& host, const RaceOpponent& op, int index, const Vec3& position,

@@ -28,9 +28,9 @@ RaceLayout circuit() {
     l.spacing = 5;
     // The level's own content already has its two speed pads on the straights.
     l.pads = {};
-    l.opponents = {{"Zoom", 0.5f, 9.8f, 6.2f, {1.0f, 0.62f, 0.12f, 1}},
-                   {"Vroom", 0.6f, 9.8f, 6.2f, {0.55f, 0.85f, 0.25f, 1}},
-                   {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}}};
+    l.opponents = {{"Zoom", 0.5f, 9.8f, 6.2f, {1.0f, 0.62f, 0.12f, 1}, -2.2f},
+                   {"Vroom", 0.6f, 9.8f, 6.2f, {0.55f, 0.85f, 0.25f, 1}, 2.2f},
+                   {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}, -1.2f}};
     // The car scene's own start of level 6; the opponents line up ahead of it.
     if (const levels::CarLevel* table = levels::carLevel(kLevel)) l.playerStart = table->start.position;
     l.gridSide = 1.2f;
@@ -67,6 +67,8 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
     host.createObject("VehicleManager").addComponent<kits::vehicles::RunRecorder>().vehicle = controller;
     RaceHud hud = buildRaceHud(*screen.canvas);
     PlayerRacer racer = equipPlayerRacer(host, playerCar, hud, carRaceLayout().laps, kMarkerHeight, false);
+    // The car's chase camera sits close: a smaller badge keeps the road ahead in view.
+    racer.placePlane->transform().setLocalScale({0.65f, 0.65f, 0.65f});
     for (engine::Component* part : racer.trackerParts) setUp.raceComponents.emplace_back(part);
 
     OpponentFactory makeCar = [&host](const RaceOpponent& op, int, const engine::Vec3& position,

@@ -14,22 +14,22 @@ namespace scenes {
 //   level 10: good 33.8 s, steady 35.2 s, ordinary 46.7 s -> 39
 // The races' pars come from whole races driven flat out on the keys against the opponents (tests/
 // scenes/WholeRaceTest: steering at the course two sensors ahead, 1/30 s frames, the clock as the
-// game counts it, the 6 s countdown included), rounded up to the next 5 s. Races store three
+// game counts it, the 6 s countdown included), rounded up to a whole 5 s with at least 5 s to spare. Races store three
 // stars whatever the time; the pars set the stars the result popup reveals.
 std::vector<int> parTimes() {
     return {
         15, // 1  car, measured
         60, // 2  helicopter: provisional; the helicopter levels' engineer sets it
-        80, // 3  boat race: 74.7 s flat out (tests/scenes/WholeRaceTest), countdown included
+        80, // 3  boat race: 72.8 s flat out (tests/scenes/WholeRaceTest), countdown included
         26, // 4  car, measured
         60, // 5  helicopter: provisional; the helicopter levels' engineer sets it
-        65, // 6  car race: 59.8 s flat out, countdown included
+        65, // 6  car race: 57.6 s flat out, countdown included
         32, // 7  car, measured
         60, // 8  helicopter: provisional; the helicopter levels' engineer sets it
-        105, // 9  boat race: 100.4 s flat out, countdown included
+        105, // 9  boat race: 99.1 s flat out, countdown included
         39, // 10 car, measured
         60, // 11 helicopter: provisional; the helicopter levels' engineer sets it
-        150, // 12 boat race: 144.6 s flat out, countdown included
+        150, // 12 boat race: 143.2 s flat out, countdown included
     };
 }
 

@@ -29,6 +29,7 @@
 #include "kits/vehicles/AIDriver.h"
 #include "kits/vehicles/NavigationAgent.h"
 #include "kits/vehicles/VehicleController.h"
+#include "scenes/RacePaint.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneUi.h"
 #include "scenes/ToyShapes.h"
@@ -44,19 +45,6 @@ constexpr float kPi = 3.14159265f;
 
 float yawOf(const Vec3& heading) { return std::atan2(heading.x, heading.z) * 180.0f / kPi; }
 Vec3 rightOf(const Vec3& heading) { return {heading.z, 0, -heading.x}; }
-
-// Place colours of the floating plane over the player: gold, silver, bronze, then blues.
-std::vector<engine::TexturePtr> placeTextures() {
-    static const std::vector<engine::TexturePtr> textures = [] {
-        const engine::Rgba8 colours[] = {{255, 210, 40, 255},  {200, 205, 215, 255}, {205, 125, 60, 255},
-                                         {90, 150, 235, 255},  {70, 120, 210, 255},  {55, 95, 185, 255},
-                                         {45, 75, 160, 255},   {35, 60, 140, 255}};
-        std::vector<engine::TexturePtr> out;
-        for (const auto& c : colours) out.push_back(std::make_shared<engine::Texture>(4, 4, c));
-        return out;
-    }();
-    return textures;
-}
 
 Object& marker(engine::Host& host, engine::Transform& parent, const char* name, float height, engine::Color colour) {
     Object& m = toy::shape(host, &parent, name, engine::MeshFactory::sphere(0.5f, 4, 2), toy::paint(colour),
@@ -104,44 +92,62 @@ void speedPad(engine::Host& host, Object& root, int number, const CourseLine& li
     o.addComponent<engine::BoxCollider>(engine::BoxColliderDesc{.size = {1, 12, 1}, .isTrigger = true});
     o.addComponent<engine::AudioSource>(engine::AudioSourceDesc{.clip = audio::boostWhoosh(), .playOnAwake = false});
     o.addComponent<BoatSpeedup>();
-    toy::block(host, &o.transform(), "Arrow", {0.3f, 1.5f, 0.3f}, {0, 0.6f, 0.1f}, toy::colours::orange,
-               toy::Solid::None, {90, 0, 0});
+    toy::block(host, &root.transform(), "PadArrow", {0.5f, 0.05f, 1.6f}, at + Vec3{0, 0.1f, 0}, toy::colours::orange,
+               toy::Solid::None, {0, yawOf(heading), 0});
 }
 
+// Toy shapes are scaled to their size, so a prop's parts stand side by side under the level's
+// root rather than under one another.
 void prop(engine::Host& host, Object& root, const RaceProp& p, float height) {
+    engine::Transform* parent = &root.transform();
     Vec3 at{p.at.x, height, p.at.y};
     switch (p.kind) {
-    case RaceProp::Kind::Island: {
-        Object& island = toy::column(host, &root.transform(), "Island", p.size, 1.2f, at + Vec3{0, 0.2f, 0},
-                                     toy::colours::yellow);
-        toy::column(host, &island.transform(), "Grass", p.size * 0.8f, 0.3f, {0, 0.7f, 0}, toy::colours::green,
+    case RaceProp::Kind::Island:
+        toy::column(host, parent, "Island", p.size, 1.2f, at + Vec3{0, 0.2f, 0}, toy::colours::yellow);
+        toy::column(host, parent, "IslandGrass", p.size * 0.8f, 0.3f, at + Vec3{0, 0.9f, 0}, toy::colours::green,
                     toy::Solid::None);
         break;
-    }
     case RaceProp::Kind::Rock:
-        toy::ball(host, &root.transform(), "Rock", p.size, at, toy::colours::grey);
+        toy::ball(host, parent, "Rock", p.size, at, toy::colours::grey);
         break;
-    case RaceProp::Kind::Tree: {
-        Object& trunk = toy::column(host, &root.transform(), "Tree", 0.25f * p.size, 2.5f * p.size,
-                                    at + Vec3{0, 1.6f * p.size, 0}, toy::colours::brown, toy::Solid::None);
-        toy::ball(host, &trunk.transform(), "Leaves", 1.3f, {0, 0.8f, 0}, toy::colours::darkGreen, toy::Solid::None);
+    case RaceProp::Kind::Tree:
+        toy::column(host, parent, "Trunk", 0.25f * p.size, 2.5f * p.size, at + Vec3{0, 1.6f * p.size, 0},
+                    toy::colours::brown, toy::Solid::None);
+        toy::ball(host, parent, "Leaves", 1.3f * p.size, at + Vec3{0, 3.4f * p.size, 0}, toy::colours::darkGreen,
+                  toy::Solid::None);
         break;
-    }
-    case RaceProp::Kind::Buoy: {
-        Object& buoy = toy::ball(host, &root.transform(), "Buoy", 0.4f * p.size, at, toy::colours::red,
-                                 toy::Solid::None);
-        toy::column(host, &buoy.transform(), "Band", 0.45f, 0.2f, {0, 0.1f, 0}, toy::colours::white, toy::Solid::None);
+    case RaceProp::Kind::Buoy:
+        toy::ball(host, parent, "Buoy", 0.4f * p.size, at, toy::colours::red, toy::Solid::None);
+        toy::column(host, parent, "BuoyBand", 0.42f * p.size, 0.15f * p.size, at + Vec3{0, 0.1f * p.size, 0},
+                    toy::colours::white, toy::Solid::None);
         break;
-    }
     case RaceProp::Kind::Tyres:
         for (int i = 0; i < 3; ++i)
-            toy::column(host, &root.transform(), "Tyre", 0.5f * p.size, 0.3f * p.size,
+            toy::column(host, parent, "Tyre", 0.5f * p.size, 0.3f * p.size,
                         at + Vec3{0, 0.15f * p.size + 0.3f * p.size * static_cast<float>(i), 0}, toy::colours::ink);
         break;
     case RaceProp::Kind::Cone:
-        toy::column(host, &root.transform(), "Cone", 0.2f * p.size, 0.6f * p.size, at + Vec3{0, 0.3f * p.size, 0},
+        toy::column(host, parent, "Cone", 0.2f * p.size, 0.6f * p.size, at + Vec3{0, 0.3f * p.size, 0},
                     toy::colours::orange, toy::Solid::None);
         break;
+    }
+}
+
+// Buoys along both edges of the course, `halfWidth` from its line, so the way round is plain to
+// see on open water.
+void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float halfWidth) {
+    const auto& points = line.points();
+    const std::size_t n = points.size();
+    Object& buoys = host.createObject("CourseBuoys", &root.transform());
+    const engine::Color colours[] = {toy::colours::red, toy::colours::white, toy::colours::yellow};
+    for (std::size_t i = 0; i < n; i += 2) {
+        Vec3 along = points[(i + 1) % n] - points[(i + n - 1) % n];
+        along.y = 0;
+        if (glm::length(along) < 1e-3f) continue;
+        Vec3 side = rightOf(glm::normalize(along)) * halfWidth;
+        engine::Color colour = colours[(i / 2) % 3];
+        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] + side, colour, toy::Solid::None);
+        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] - side, colour, toy::Solid::None);
     }
 }
 
@@ -192,11 +198,11 @@ PlayerRacer equipPlayerRacer(engine::Host& host, Object& vehicle, const RaceHud&
     place.textUI = hud.place;
     auto& lapUi = vehicle.addComponent<Rankline_LapUI>();
     lapUi.textObj = hud.trackerLap;
-    Object& plane = toy::shape(host, &vehicle.transform(), "PlacePlane", engine::MeshFactory::cube({0.6f, 0.6f, 0.04f}),
+    Object& plane = toy::shape(host, &vehicle.transform(), "PlacePlane", racepaint::badgeQuad(0.42f),
                                std::make_shared<engine::Material>("Unlit", "Place Plane"), {0, markerHeight, 0});
     auto& texture = vehicle.addComponent<Rankline_PositionTexture>();
     texture.planeRenderer = plane.getComponent<engine::MeshRenderer>();
-    texture.raceTextures = placeTextures();
+    texture.raceTextures = racepaint::placeBadges();
     vehicle.addComponent<Rankline_CheckpointLimiter>();
     p.placePlane = &plane;
     p.trackerParts = {p.position, p.lap, &place, &lapUi, &texture};
@@ -246,6 +252,7 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     int padNumber = 1;
     for (const auto& pad : layout.pads) speedPad(host, root, padNumber++, line, pad);
     for (const auto& p : layout.props) prop(host, root, p, layout.height);
+    if (layout.buoyLanes) courseBuoys(host, root, line, layout.lineWidth * 0.5f);
 
     // The grid past the line, two abreast; the player starts at the back.
     const Vec3 heading = line.headingAt(0);
@@ -280,6 +287,7 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         driver.skill = op.skill;
         driver.topSpeed = op.topSpeed;
         driver.cornerSpeed = op.cornerSpeed;
+        driver.laneOffset = op.lane;
         driver.setEnabled(false);
         v.addComponent<PlayerBehaviour>().playerName = op.name;
         auto& pos = v.addComponent<Rankline_Position>();
@@ -296,9 +304,10 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     startMarker.transform().setLocalEulerAngles({0, yawOf(heading), 0});
     parts.startMarker = &startMarker;
 
-    // Intro views: the lake from high behind the start, the grid from its side, the grid from ahead.
+    // Intro views: the grid from high above the start banner, from its side, and from ahead.
     const Vec3 grid = (front + slot(starters - 1)) * 0.5f;
-    start.cameras.emplace_back(introCamera(host, root, 0, grid - heading * 25.0f + Vec3{0, 14, 0} + right * 8.0f, grid + heading * 20.0f));
+    start.cameras.emplace_back(
+        introCamera(host, root, 0, grid - heading * 6.0f + Vec3{0, 10, 0} + right * 3.0f, grid + heading * 4.0f));
     start.cameras.emplace_back(introCamera(host, root, 1, grid + right * 9.0f + Vec3{0, 2.5f, 0}, grid));
     start.cameras.emplace_back(introCamera(host, root, 2, grid + heading * 12.0f + Vec3{0, 2, 0} - right * 2.0f, grid));
     start.counter = hud.counter;

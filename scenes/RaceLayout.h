@@ -20,6 +20,9 @@ struct RaceOpponent {
     float topSpeed;
     float cornerSpeed;
     engine::Color color;
+    // Its lane: metres to the right of the course line (negative: left). Opponents spread
+    // across the course leave a way past them.
+    float lane;
 };
 
 // A prop of the course's scenery (an island, a rock, a tree) at a ground point.
@@ -56,6 +59,8 @@ struct RaceLayout {
     std::vector<Pad> pads;
     std::vector<RaceOpponent> opponents;
     std::vector<RaceProp> props;
+    // Buoys mark both edges of the course (open water has no road to follow).
+    bool buoyLanes = false;
     // Where the player starts, when the scene already has its own start for the level (the
     // opponents then line up in rows ahead of it); otherwise the player starts at the back of
     // the grid just past the line.

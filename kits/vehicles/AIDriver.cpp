@@ -74,6 +74,11 @@ void AIDriver::fixedUpdate() {
 
     float lookAhead = lookAheadMetres + std::max(speed, 0.0f) * lookAheadSeconds;
     engine::Vec3 aim = a->pointAhead(position, lookAhead);
+    if (laneOffset != 0) {
+        engine::Vec3 along = flat(a->pointAhead(position, lookAhead + 2) - aim);
+        float length = glm::length(along);
+        if (length > 1e-3f) aim += engine::Vec3{along.z, 0, -along.x} * (laneOffset / length);
+    }
     float steer = std::clamp(signedAngle(forward, aim - position) / fullLockAngle, -1.0f, 1.0f);
     steer = std::clamp(steer + avoidanceSteer(position, forward), -1.0f, 1.0f);
 
@@ -125,10 +130,15 @@ float AIDriver::avoidanceSteer(const engine::Vec3& position, const engine::Vec3&
         float d = glm::length(to);
         if (d < 0.1f || d > avoidDistance) continue;
         float angle = signedAngle(forward, to);
-        if (std::abs(angle) > 40) continue;
-        // Closer and more squarely ahead pushes harder, away from the side it is on.
-        float strength = (1 - d / avoidDistance) * (1 - std::abs(angle) / 40);
-        push += (angle >= 0 ? -1.0f : 1.0f) * 0.5f * strength;
+        float away = angle >= 0 ? -1.0f : 1.0f;
+        if (std::abs(angle) <= 40) {
+            // Closer and more squarely ahead pushes harder, away from the side it is on.
+            float strength = (1 - d / avoidDistance) * (1 - std::abs(angle) / 40);
+            push += away * 0.5f * strength;
+        } else if (std::abs(angle) <= 150 && d < roomDistance) {
+            // One alongside or coming up from behind: a gentle turn away leaves it room.
+            push += away * 0.3f * (1 - d / roomDistance);
+        }
     }
     return push;
 }

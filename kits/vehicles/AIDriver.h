@@ -1,8 +1,9 @@
 // A computer driver for any vehicle of the package (car or boat). It drives through the same
 // controls a player uses, by external input: steers at a point ahead on the course, picks its
 // speed from how sharply the course turns ahead, edges away from racers close in front, backs
-// out when stuck and is put back on the course when it has left it. Its skill (0..1) scales its
-// pace. The laps it completes are its navigation agent's.
+// out when stuck and is put back on the course when it has left it. It keeps to a lane of its
+// own beside the course line and edges over for a racer alongside, so a faster one can pass. Its
+// skill (0..1) scales its pace. The laps it completes are its navigation agent's.
 #pragma once
 
 #include <vector>
@@ -31,8 +32,12 @@ public:
     // Look-ahead: this many metres plus this many seconds of travel.
     float lookAheadMetres = 6;
     float lookAheadSeconds = 0.6f;
+    // Metres to the right of the course line it drives (negative: to the left).
+    float laneOffset = 0;
     // Racers nearer than this in front make it edge aside.
     float avoidDistance = 9;
+    // Racers nearer than this beside it make it give them room.
+    float roomDistance = 3.5f;
     // Further than this from the course for `offCourseSeconds`, it is put back on it.
     float offCourseDistance = 30;
     float offCourseSeconds = 3;

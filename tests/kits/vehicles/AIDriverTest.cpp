@@ -93,6 +93,32 @@ TEST(AIDriver, EdgesAroundABoatInItsWay) {
     (void)d;
 }
 
+// Where it is after `seconds` from the start, driving its lane, with or without a boat going
+// alongside it on the right.
+Vec3 afterStart(float lane, bool neighbourOnTheRight, double seconds) {
+    BoatWorld w;
+    if (neighbourOnTheRight) {
+        // Under way beside it, straight ahead at full throttle.
+        BoatController& n = w.boat({2, 0, 1}, 0, "Enemy");
+        n.setExternalControl(true);
+        n.setExternalInput(kits::vehicles::DriveInput{.throttle = 1});
+    }
+    BoatController& b = w.boat({0, 0, 1}, 0, "Enemy");
+    AIDriver& d = addDriver(w, b, 0.8f);
+    d.laneOffset = lane;
+    w.host.advanceSeconds(seconds, 1.0 / 30.0);
+    return b.transform().position();
+}
+
+TEST(AIDriver, KeepsToItsLaneAndGivesRoomToARacerAlongside) {
+    // The start heads along +z, so its right is +x.
+    const Vec3 centre = afterStart(0, false, 3);
+    EXPECT_GT(afterStart(3, false, 3).x - centre.x, 1.5f) << "a lane to the right of the line";
+    EXPECT_LT(afterStart(-3, false, 3).x - centre.x, -1.5f) << "and one to the left";
+    EXPECT_LT(afterStart(0, true, 3).x, centre.x - 0.3f)
+        << "it edges away from the boat beside it";
+}
+
 TEST(AIDriver, IsPutBackOnTheCourseWhenFarOffIt) {
     BoatWorld w;
     BoatController& b = w.boat({0, 0, 1}, 0, "Enemy");
