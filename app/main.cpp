@@ -3,7 +3,9 @@
 // stops after S seconds, and `--screenshot FILE` (for looking at the screens without sitting at
 // them; it draws off screen when there is no display) writes the last picture to a PNG.
 // `--headless --scene NAME --seconds S` runs the host without a window for S seconds of fixed
-// 1/60 s frames and prints the log and a one-line summary.
+// 1/60 s frames and prints the log and a one-line summary. `--level N` makes N the current level
+// ("levelConditions", what the level selection stores before it opens a gameplay scene) so a
+// gameplay scene can be started directly; the open levels and stars stay as saved.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,8 @@
 #include "engine/platform/PlatformServices.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
+#include "game/SceneNames.h"
+#include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -27,6 +31,7 @@ struct Options {
     double seconds = 5.0;
     bool secondsGiven = false;
     std::string screenshot;
+    int level = 0;
     bool help = false;
 };
 
@@ -60,6 +65,16 @@ bool parse(int argc, char** argv, Options& out) {
             const char* v = value("--screenshot");
             if (!v) return false;
             out.screenshot = v;
+        } else if (arg == "--level") {
+            const char* v = value("--level");
+            if (!v) return false;
+            char* end = nullptr;
+            const long level = std::strtol(v, &end, 10);
+            if (!end || *end != '\0' || level < 1 || level > game::kLevelCount) {
+                std::fprintf(stderr, "--level takes a level number from 1 to %d, not \"%s\"\n", game::kLevelCount, v);
+                return false;
+            }
+            out.level = static_cast<int>(level);
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else {
@@ -79,9 +94,14 @@ void installDesktopServices(engine::Host& host) {
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
 }
 
+void applyLevel(const Options& options) {
+    if (options.level > 0) _PlayerPrefs::SetCurrentLevelNumber(options.level);
+}
+
 int runHeadless(const Options& options) {
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
@@ -112,6 +132,7 @@ int runWindowed(const Options& options) {
     }
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
@@ -133,7 +154,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
     if (options.help) {
-        std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--seconds S]\n");
+        std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--level N] [--seconds S] [--screenshot FILE]\n");
         return 0;
     }
     return options.headless ? runHeadless(options) : runWindowed(options);

@@ -14,15 +14,6 @@ using testsupport::GameTestHost;
 
 namespace {
 
-// Pages the level grid to the level's button and taps it.
-void pickLevel(GameTestHost& host, int level) {
-    const std::string button = "Level" + std::to_string(level);
-    for (int i = 0; i < 3 && !shown(host, button); ++i) tap(host, "BtnPrevious");
-    for (int i = 0; i < 3 && !shown(host, button); ++i) tap(host, "BtnNext");
-    ASSERT_TRUE(shown(host, button));
-    tap(host, button);
-}
-
 TEST(CarLevelsFromMenuTest, EachCarLevelIsPlayedFromTheMainMenuToItsResultAndOn) {
     GameTestHost host;
     _PlayerPrefs::SetLevelNumber(10);
