@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/SceneNames.h"
+#include "game/autopilot/FlightPilot.h"
 #include "game/autopilot/GroundPilot.h"
 #include "game/autopilot/LevelPlan.h"
 #include "game/autopilot/SceneLook.h"
@@ -67,7 +68,6 @@ void Autopilot::enterScene() {
     startTapped_ = false;
     levelStarted_ = false;
     levelOver_ = false;
-    playingWithoutPilot_ = false;
     if (pilot_) pilot_->release();
     pilot_.reset();
 }
@@ -174,33 +174,30 @@ void Autopilot::startLevel() {
     run_ = LevelRun{};
     run_.level = level_;
     wallStart_ = std::chrono::steady_clock::now();
+    if (game::vehicleForLevel(level_) == game::LevelVehicle::Helicopter) {
+        pilot_ = std::make_unique<FlightPilot>(host(), routeMarkers(host(), level_));
+        return;
+    }
     engine::Object* vehicle = Game_Controller::Static ? Game_Controller::Static->player.get() : nullptr;
-    const game::LevelVehicle kind = game::vehicleForLevel(level_);
-    if (vehicle && kind != game::LevelVehicle::Helicopter) {
-        DriveStyle style;
-        style.with = options.with;
-        if (game::isRaceLevel(level_)) {
-            style.straight = style.bend = style.sharpBend = kFlatOut;
-            style.careful = false;
-            // Aiming further ahead takes the race's bends wide and smooth, at full speed.
-            style.lookAhead = 8.0f;
-            style.lookAheadPerSpeed = 0.7f;
-            const Rankline_Lap* laps = vehicle->getComponent<Rankline_Lap>();
-            auto racer = std::make_unique<GroundPilot>(host(), *vehicle, raceRoute(host(), laps ? laps->lastLap : 3), style);
-            racer->keepClearOf(raceRivals(host(), *vehicle));
-            pilot_ = std::move(racer);
-        } else {
-            pilot_ = std::make_unique<GroundPilot>(host(), *vehicle, courseRoute(host(), level_), style);
-        }
+    if (!vehicle) {
+        stop("level " + std::to_string(level_) + ": no vehicle to drive");
         return;
     }
-    if (!options.noPilot) {
-        stop("level " + std::to_string(level_) + ": nothing here the autopilot can fly");
-        return;
+    DriveStyle style;
+    style.with = options.with;
+    if (game::isRaceLevel(level_)) {
+        style.straight = style.bend = style.sharpBend = kFlatOut;
+        style.careful = false;
+        // Aiming further ahead takes the race's bends wide and smooth, at full speed.
+        style.lookAhead = 8.0f;
+        style.lookAheadPerSpeed = 0.7f;
+        const Rankline_Lap* laps = vehicle->getComponent<Rankline_Lap>();
+        auto racer = std::make_unique<GroundPilot>(host(), *vehicle, raceRoute(host(), laps ? laps->lastLap : 3), style);
+        racer->keepClearOf(raceRivals(host(), *vehicle));
+        pilot_ = std::move(racer);
+    } else {
+        pilot_ = std::make_unique<GroundPilot>(host(), *vehicle, courseRoute(host(), level_), style);
     }
-    run_.note = "no pilot for this vehicle";
-    playingWithoutPilot_ = true;
-    options.noPilot(host(), level_);
 }
 
 void Autopilot::endLevel() {
@@ -214,7 +211,7 @@ void Autopilot::endLevel() {
     run_.par = index < screen.finalTime.size() ? screen.finalTime[index] : 0;
     run_.stars = run_.won ? screen.tempStar : 0;
     run_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
-    if (engine::Object* vehicle = Game_Controller::Static ? Game_Controller::Static->player.get() : nullptr) {
+    if (engine::Object* vehicle = pilot_ ? pilot_->vehicle() : nullptr) {
         run_.position = vehicle->transform().position();
         run_.rotation = vehicle->transform().rotation();
         if (const auto* racer = vehicle->getComponent<PlayerBehaviour>()) run_.place = racer->playerFinalPosition;

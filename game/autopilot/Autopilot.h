@@ -7,7 +7,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +32,6 @@ struct AutopilotOptions {
     double resultPause = 2.5;
     // A level not over after this many game seconds is given up.
     double levelTimeout = 400;
-    // Called once when a level has no vehicle the autopilot can fly; without it the autopilot
-    // stops there.
-    std::function<void(engine::Host&, int level)> noPilot;
 };
 
 class Autopilot : public engine::Behaviour {
@@ -52,7 +48,7 @@ public:
     // Why it stopped ("whole game done", "level 2: ...").
     const std::string& stopReason() const { return stopReason_; }
     // Playing a level now (between the level's scene loading and its result).
-    bool inLevel() const { return pilot_ != nullptr || playingWithoutPilot_; }
+    bool inLevel() const { return pilot_ != nullptr; }
     int level() const { return level_; }
 
     AutopilotOptions options;
@@ -84,7 +80,6 @@ private:
     int sceneFrames_ = 0;
     bool levelStarted_ = false;
     bool levelOver_ = false;
-    bool playingWithoutPilot_ = false;
     bool startTapped_ = false;
     int level_ = 0;
     int replayTurn_ = 0;

@@ -128,16 +128,7 @@ engine::Vec3 GroundPilot::dodge(engine::Vec3 pos, engine::Vec3 forward) const {
     return right * (2.0f * shift);
 }
 
-RouteLine courseRoute(engine::Host& host, int level) {
-    std::vector<engine::Vec3> points;
-    if (engine::Object* holder = findNamed(host, "Route" + std::to_string(level)))
-        for (int i = 1;; ++i) {
-            engine::Object* w = findIn(*holder, "W" + std::to_string(i));
-            if (!w) break;
-            points.push_back(w->transform().position());
-        }
-    return RouteLine(std::move(points));
-}
+RouteLine courseRoute(engine::Host& host, int level) { return RouteLine(routeMarkers(host, level)); }
 
 RouteLine raceRoute(engine::Host& host, int laps) {
     std::vector<engine::Vec3> lap;

@@ -49,6 +49,7 @@ public:
     const DriveCommand& command() const { return command_; }
     const RouteLine& route() const { return route_; }
     void release() override;
+    engine::Object* vehicle() const override { return &vehicle_; }
 
 private:
     bool enemyAhead(engine::Vec3 pos, float speed, float dt);

@@ -2,6 +2,10 @@
 // next one.
 #pragma once
 
+namespace engine {
+class Object;
+}
+
 namespace autopilot {
 
 class LevelPilot {
@@ -10,6 +14,8 @@ public:
     // `dt` is the frame's game time.
     virtual void step(float dt) = 0;
     virtual void release() = 0;
+    // The vehicle it drives now (none between a lost helicopter and the next).
+    virtual engine::Object* vehicle() const = 0;
 };
 
 } // namespace autopilot

@@ -32,6 +32,17 @@ bool tappable(engine::Host& host, const std::string& name) {
     return b && b->isInteractable();
 }
 
+std::vector<engine::Vec3> routeMarkers(engine::Host& host, int level) {
+    std::vector<engine::Vec3> points;
+    if (engine::Object* holder = findNamed(host, "Route" + std::to_string(level)))
+        for (int i = 1;; ++i) {
+            engine::Object* w = findIn(*holder, "W" + std::to_string(i));
+            if (!w) break;
+            points.push_back(w->transform().position());
+        }
+    return points;
+}
+
 engine::Vec2 screenCentre(engine::Host& host, const engine::Object& object) {
     return host.service<engine::UiService>().screenRectOf(object).center();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +22,9 @@ engine::Object* findNamed(engine::Host& host, const std::string& name);
 bool shown(engine::Host& host, const std::string& name);
 // The named object is a button a tap would reach now (shown, enabled, interactable).
 bool tappable(engine::Host& host, const std::string& name);
+// A level's course line as the scene marks it ("Route" + level, children W1, W2, ...); empty
+// when the scene has none.
+std::vector<engine::Vec3> routeMarkers(engine::Host& host, int level);
 // The centre of a UI object's screen rect (pixels, origin bottom-left).
 engine::Vec2 screenCentre(engine::Host& host, const engine::Object& object);
 

@@ -21,6 +21,7 @@
 #include "kits/paths/PathMover.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/ToyShapes.h"
+#include "scenes/levels/RouteMarkers.h"
 
 namespace scenes::levels {
 
@@ -272,14 +273,6 @@ float routeYaw(const std::vector<Vec3>& route, const Vec3& point) {
     return glm::degrees(std::atan2(h.x, h.z));
 }
 
-// "Route" + N: empty markers W1, W2, ... along the course line, for anything that drives it the
-// way the level means (the autopilot) to find in the scene.
-void buildRouteMarkers(engine::Host& host, Object& root, const CarLevel& level) {
-    Object& holder = host.createObject("Route" + std::to_string(level.level), &root.transform());
-    for (std::size_t i = 0; i < level.route.size(); ++i)
-        host.createObject("W" + std::to_string(i + 1), &holder.transform()).transform().setPosition(level.route[i]);
-}
-
 engine::Object& buildCarLevel(engine::Host& host, const CarLevel& level) {
     Object& root = host.createObject("Level" + std::to_string(level.level));
     buildRoad(host, root, level);
@@ -289,7 +282,7 @@ engine::Object& buildCarLevel(engine::Host& host, const CarLevel& level) {
     buildPads(host, root, level);
     buildRamps(host, root, level);
     buildEnemies(host, root, level);
-    buildRouteMarkers(host, root, level);
+    buildRouteMarkers(host, root, level.level, level.route);
     root.setActive(false);
     return root;
 }

@@ -1,5 +1,5 @@
-// Every car and boat level played by the autopilot headless, through the player's own inputs:
-// each course won with three stars, each race finished first.
+// Every level played by the autopilot headless, through the player's own inputs: each course
+// won with three stars, each race finished first.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -30,8 +30,8 @@ LevelRun playLevel(GameTestHost& host, int level, AutopilotOptions options = {})
 
 } // namespace
 
-TEST(AutopilotLevelsTest, WinsEveryCarAndBoatLevelWithThreeStars) {
-    for (int level : {1, 3, 4, 6, 7, 9, 10, 12}) {
+TEST(AutopilotLevelsTest, WinsEveryLevelWithThreeStars) {
+    for (int level = 1; level <= game::kLevelCount; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
         GameTestHost host;
         const LevelRun run = playLevel(host, level);
