@@ -6,6 +6,8 @@
 // 1/60 s frames and prints the log and a one-line summary. `--level N` makes N the current level
 // ("levelConditions", what the level selection stores before it opens a gameplay scene) so a
 // gameplay scene can be started directly; the open levels and stars stay as saved.
+// `--autopilot` has the game played by the autopilot from the main menu on a save of its own
+// (app/AutopilotRun.h): headless the whole game, one line per level; in the window, on and on.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/platform/PlatformServices.h"
+#include "app/AutopilotRun.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
 #include "game/SceneNames.h"
@@ -32,6 +35,7 @@ struct Options {
     bool secondsGiven = false;
     std::string screenshot;
     int level = 0;
+    bool autopilot = false;
     bool help = false;
 };
 
@@ -75,6 +79,8 @@ bool parse(int argc, char** argv, Options& out) {
                 return false;
             }
             out.level = static_cast<int>(level);
+        } else if (arg == "--autopilot") {
+            out.autopilot = true;
         } else if (arg == "--help" || arg == "-h") {
             out.help = true;
         } else {
@@ -88,8 +94,9 @@ bool parse(int argc, char** argv, Options& out) {
 // The services of a desktop run: the user's settings and saved progress, links opened by the
 // desktop, analytics to the data directory, and the local ad network. The platform goes first:
 // the others use it, and services are removed in the reverse order.
-void installDesktopServices(engine::Host& host) {
-    auto& platform = host.setService<engine::PlatformServices>(engine::PlatformServices::desktop());
+void installDesktopServices(engine::Host& host, const Options& options) {
+    auto& platform = host.setService<engine::PlatformServices>(options.autopilot ? app::autopilotPlatform()
+                                                                                 : engine::PlatformServices::desktop());
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
 }
@@ -100,9 +107,10 @@ void applyLevel(const Options& options) {
 
 int runHeadless(const Options& options) {
     engine::Host host;
-    installDesktopServices(host);
+    installDesktopServices(host, options);
     applyLevel(options);
     scenes::registerGameScenes(host.scenes().registry());
+    if (options.autopilot) return app::runAutopilotHeadless(host);
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -131,11 +139,12 @@ int runWindowed(const Options& options) {
         return 1;
     }
     engine::Host host;
-    installDesktopServices(host);
+    installDesktopServices(host, options);
     applyLevel(options);
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
-    if (!host.scenes().loadScene(options.scene)) return 2;
+    if (options.autopilot) app::startAttractMode(host);
+    if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;
     run.screenshotPath = options.screenshot;
@@ -154,7 +163,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) return 2;
     if (options.help) {
-        std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--level N] [--seconds S] [--screenshot FILE]\n");
+        std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--level N] [--seconds S] [--screenshot FILE] [--autopilot]\n");
         return 0;
     }
     return options.headless ? runHeadless(options) : runWindowed(options);
