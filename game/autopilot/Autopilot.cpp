@@ -158,6 +158,7 @@ void Autopilot::gameplay() {
         return;
     }
     ++run_.frames;
+    chooseControls();
     // A race's vehicle is held on the grid until go; driving into the hold would look like
     // being stuck.
     const bool beforeGo = StartRace::Static && !StartRace::Static->started();
@@ -166,6 +167,18 @@ void Autopilot::gameplay() {
         run_.note = "timed out";
         endLevel();
     }
+}
+
+// Driving on the on-screen controls, the scheme that shows them is picked first, as a child
+// does: the controls button, then the scheme in its popup. The vehicle is driven meanwhile.
+void Autopilot::chooseControls() {
+    if (game::vehicleForLevel(level_) == game::LevelVehicle::Helicopter || sinceAction_ < options.tapPause) return;
+    const char* shows = options.with == DriveWith::Wheel ? "SteeringWheel" : options.with == DriveWith::Buttons ? "Gas" : nullptr;
+    if (!shows || shown(host(), shows)) return;
+    if (shown(host(), "SettingsPopup"))
+        tap(options.with == DriveWith::Wheel ? "BtnSteering" : "BtnTouch");
+    else
+        tap("BtnSetting");
 }
 
 void Autopilot::startLevel() {

@@ -59,6 +59,7 @@ private:
     void levelSelection();
     void gameplay();
     void startLevel();
+    void chooseControls();
     void endLevel();
     void afterResult();
     void stop(std::string reason);

@@ -87,8 +87,9 @@ void PilotHands::releaseAll() {
 void PilotHands::finger(int slot, bool down, const char* control) {
     bool& held = fingers_[static_cast<std::size_t>(slot)];
     if (down == held) return;
+    // A hidden control cannot be touched; the finger goes down once it shows.
     engine::Object* button = findNamed(host_, control);
-    if (!button) return;
+    if (!button || (down && !button->activeInHierarchy())) return;
     engine::Input& input = host_.service<engine::Input>();
     const engine::Vec2 at = screenCentre(host_, *button);
     if (down)
@@ -101,8 +102,12 @@ void PilotHands::finger(int slot, bool down, const char* control) {
 // A finger on the wheel's rim, moved round to the angle that steers `steer`.
 void PilotHands::turnWheel(float steer) {
     engine::Object* wheel = findNamed(host_, "SteeringWheel");
-    if (!wheel) return;
     engine::Input& input = host_.service<engine::Input>();
+    if (!wheel || !wheel->activeInHierarchy()) {
+        if (wheelHeld_) input.releaseTouch(kWheelFinger, {0, 0});
+        wheelHeld_ = false;
+        return;
+    }
     const engine::Vec2 centre = screenCentre(host_, *wheel);
     const float angle = glm::radians(steer * kFullSteerDegrees);
     if (!wheelHeld_) {

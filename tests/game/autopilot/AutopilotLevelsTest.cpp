@@ -45,3 +45,18 @@ TEST(AutopilotLevelsTest, WinsEveryLevelWithThreeStars) {
         }
     }
 }
+
+// The on-screen controls drive as the keys do: fingers on the gas, brake and arrow buttons, or
+// on the gas and brake buttons and the steering wheel's rim.
+TEST(AutopilotLevelsTest, WinsACarLevelAndABoatRaceOnTheOnScreenControls) {
+    for (const autopilot::DriveWith with : {autopilot::DriveWith::Buttons, autopilot::DriveWith::Wheel})
+        for (int level : {4, 3}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (with == autopilot::DriveWith::Buttons ? " on buttons" : " on the wheel"));
+            GameTestHost host;
+            AutopilotOptions options;
+            options.with = with;
+            const LevelRun run = playLevel(host, level, options);
+            EXPECT_TRUE(run.won) << run.note;
+            EXPECT_EQ(run.stars, 3) << run.time << " s";
+        }
+}
