@@ -7,7 +7,6 @@
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RecordingProcessLauncher.h"
-#include "engine/platform/SettingsFile.h"
 #include "game/SceneNames.h"
 #include "game/autopilot/Autopilot.h"
 
@@ -28,8 +27,8 @@ void printRun(const autopilot::LevelRun& run) {
 
 } // namespace
 
-std::unique_ptr<engine::PlatformServices> autopilotPlatform() {
-    return std::make_unique<engine::PlatformServices>(engine::SettingsFile::load(),
+std::unique_ptr<engine::PlatformServices> autopilotPlatform(engine::Settings settings) {
+    return std::make_unique<engine::PlatformServices>(std::move(settings),
                                                       std::make_unique<engine::MemoryPreferences>(),
                                                       std::make_unique<engine::RecordingProcessLauncher>());
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "engine/platform/Settings.h"
+
 namespace engine {
 class Host;
 class PlatformServices;
@@ -12,8 +14,8 @@ class PlatformServices;
 
 namespace app {
 
-// The user's settings with an empty in-memory store and a launcher that opens nothing.
-std::unique_ptr<engine::PlatformServices> autopilotPlatform();
+// The given settings with an empty in-memory store and a launcher that opens nothing.
+std::unique_ptr<engine::PlatformServices> autopilotPlatform(engine::Settings settings);
 // Plays from the main menu until every level is open and won (the host's scenes registered);
 // returns the exit status: 0 when the whole game was done, 1 otherwise.
 int runAutopilotHeadless(engine::Host& host);

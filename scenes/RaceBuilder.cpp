@@ -205,7 +205,8 @@ PlayerRacer equipPlayerRacer(engine::Host& host, Object& vehicle, const RaceHud&
     texture.raceTextures = racepaint::placeBadges();
     vehicle.addComponent<Rankline_CheckpointLimiter>();
     p.placePlane = &plane;
-    p.trackerParts = {p.position, p.lap, &place, &lapUi, &texture};
+    // The place plane shows only where the tracker runs (the car scene's race level, every boat race).
+    p.trackerParts = {p.position, p.lap, &place, &lapUi, &texture, plane.getComponent<engine::MeshRenderer>()};
     for (engine::Component* part : p.trackerParts) part->setEnabled(trackerEnabled);
     (void)host;
     return p;

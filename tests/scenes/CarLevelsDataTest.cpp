@@ -7,6 +7,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "kits/vehicles/VehicleController.h"
 #include "scenes/levels/CarLevelBuilder.h"
 #include "tests/scenes/CarSceneKit.h"
 
@@ -64,8 +65,9 @@ TEST(CarLevelsDataTest, NothingSolidStandsOnACourseLine) {
                     const Object& o = c->object();
                     const Transform* holder = o.transform().parent();
                     const bool ramp = holder && holder->object().name().rfind("Ramp", 0) == 0;
-                    // The race's opponents (level 6) line up on the line ahead of the car.
-                    if (&o == &car || o.compareTag("DummyEnemy") || o.compareTag("Enemy") || ramp) continue;
+                    // The race's opponents line up on the course; they drive away at the start.
+                    const bool racer = o.getComponentInParent<kits::vehicles::VehicleController>() != nullptr;
+                    if (&o == &car || o.compareTag("DummyEnemy") || ramp || racer) continue;
                     ADD_FAILURE() << o.name() << " stands on the line at (" << at.x << ", " << at.z << ")";
                 }
             }

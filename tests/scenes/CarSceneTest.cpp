@@ -55,6 +55,12 @@ TEST(CarSceneTest, EachLevelSwitchesOnItsPlaceAndContentAndPlacesTheCar) {
         EXPECT_NEAR(playerCar(host).transform().eulerAngles().y, std::fmod(table->start.yaw + 360.0f, 360.0f), 1.0f);
         EXPECT_TRUE(playerCar(host).activeSelf());
         EXPECT_TRUE(shown(host, "CheckPoints" + std::to_string(c.level)));
+        // The race's place plane over the car stays hidden on a course (the race switches it on at go).
+        const auto* plane = playerCar(host).transform().find("PlacePlane");
+        ASSERT_NE(plane, nullptr);
+        if (c.level != 6) {
+            EXPECT_FALSE(plane->object().getComponent<engine::MeshRenderer>()->enabled());
+        }
         host.advanceSeconds(1);
         const auto& sky = host.service<RenderSettings>().skybox();
         ASSERT_TRUE(sky);
