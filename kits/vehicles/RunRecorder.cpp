@@ -80,6 +80,9 @@ engine::Sequence RunRecorder::CaptureSteps() {
         VehicleController* v = vehicle.get();
         engine::Rigidbody* body = v ? v->body() : nullptr;
         if (!body) continue;
+        // Grown a minute at a time, so a long race holds at most a minute's frames unused.
+        if (frames_.size() == frames_.capacity())
+            frames_.reserve(std::min(maxFrames, frames_.size() + kFramesPerMinute));
         frames_.push_back(Frame::capture(body->position(), body->rotation(), body->velocity(),
                                          body->angularVelocity(), v->currentInput()));
         if (frames_.size() >= maxFrames) recording_ = false;

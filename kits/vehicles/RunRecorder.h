@@ -2,8 +2,8 @@
 // pose and body velocities after it), and plays it back: the vehicle is put at the first
 // recorded pose, taken under external control and moved through the run step by step.
 // A frame is 56 bytes; at 50 steps a second that is 168 KB a minute, 1.7 MB for a ten-minute
-// race. Recording stops by itself at `maxFrames` (20 minutes by default) so a forgotten
-// recorder cannot grow without bound; the run from go is what is kept.
+// race. Its store grows a minute at a time; recording stops by itself at `maxFrames` (20 minutes
+// by default) so a forgotten recorder cannot grow without bound; the run from go is what is kept.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +37,8 @@ public:
                              const engine::Vec3& angularVelocity, const DriveInput& input);
     };
     static constexpr std::size_t kFrameBytes = sizeof(Frame);
+    // Physics steps in a minute of game time.
+    static constexpr std::size_t kFramesPerMinute = 3000;
 
     // The vehicle whose run is recorded and replayed (the player's).
     engine::Ref<VehicleController> vehicle;

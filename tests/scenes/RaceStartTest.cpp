@@ -2,12 +2,15 @@
 // 6 s of game time with nothing moving before it, the pause freezing it, and the race speed.
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/racing/PositoningMeshContols.h"
 #include "game/progress/GameManager.h"
 #include "kits/vehicles/AIDriver.h"
+#include "game/racing/Rankline_Position.h"
 #include "kits/vehicles/RunRecorder.h"
+#include "scenes/RacePaint.h"
 #include "tests/scenes/RaceTestKit.h"
 #include "tests/scenes/SceneTestKit.h"
 
@@ -76,6 +79,16 @@ TEST_F(RaceStartTest, CountsDownThreeTwoOneWithItsCamerasAndGoesAtSixSeconds) {
     EXPECT_TRUE(recorder->recording());
     for (const auto& mesh : PositoningMeshContols::Static->meshes)
         EXPECT_TRUE(mesh->getComponent<MeshRenderer>()->enabled()) << "markers shown at go";
+
+    // The badge over the player's boat shows its place once the race runs.
+    host.runFrame(kRaceFrame);
+    Transform* badgeAt = racetest::playerVehicle().transform().find("PlacePlane");
+    ASSERT_NE(badgeAt, nullptr);
+    Object& badge = badgeAt->object();
+    const auto& place = *racetest::playerVehicle().getComponent<Rankline_Position>();
+    EXPECT_TRUE(badge.getComponent<MeshRenderer>()->enabled());
+    EXPECT_EQ(badge.getComponent<MeshRenderer>()->material()->mainTexture(),
+              scenes::racepaint::placeBadges()[static_cast<std::size_t>(place.currentRacePosition)]);
 
     // A second go toggles the recorder again, which stops the recording.
     race().StartAI();

@@ -99,6 +99,7 @@ TEST_F(RecorderTest, RecordingIsBounded) {
     EXPECT_EQ(recorder->frames().size(), 100u);
     EXPECT_FALSE(recorder->recording());
     EXPECT_EQ(RunRecorder::kFrameBytes, 56u);
+    EXPECT_EQ(recorder->memoryBytes(), 100 * RunRecorder::kFrameBytes) << "no more room kept than the bound";
 }
 
 } // namespace
