@@ -115,6 +115,21 @@ TEST(TurretTest, ScanningTheFartherFirstLeavesOnlyTheNearerCountingTheTurret) {
     EXPECT_EQ(near.radar, std::vector<bool>{true});
 }
 
+TEST(TurretTest, ATargetWrittenAgainIsCountedOnceSoTheReleaseClearsTheAlarm) {
+    CombatWorld w;
+    Target player(w, "Player", {0, 0, 30});
+    Object& t = turret(w, {0, 0, 0}, 100);
+    // Both scans of the tag find the player and write it as the target.
+    t.getComponent<AILook>()->TargetTag = {"Player", "Player"};
+    w.steps(1);
+    auto* relay = player.object->getComponent<WeaponAlarm>();
+    EXPECT_EQ(relay->radarOwners.size(), 1u);
+    w.host.advanceUntil([&] { return t.getComponent<AILook>()->target() == nullptr; }, 4);
+    EXPECT_TRUE(relay->radarOwners.empty()) << "released: nobody left pursuing";
+    ASSERT_GE(player.radar.size(), 2u);
+    EXPECT_FALSE(player.radar.back()) << "and the alarm went off";
+}
+
 TEST(TurretTest, ATurretTemplateShootsDownAHoveringHelicopterWithSeekingRockets) {
     CombatWorld w(2);
     w.ground();

@@ -243,6 +243,16 @@ TEST(WarheadTest, AnExplosionDamagesOncePerColliderInItsSphere) {
     EXPECT_EQ(w.host.find("Bomb"), nullptr);
 }
 
+// Sets a warhead off from its update, once, as a missile does at its end of life.
+class SetOff : public engine::Behaviour {
+public:
+    engine::Ref<Damage> warhead;
+    void update() override {
+        if (auto* d = warhead.get()) d->Active();
+        warhead = nullptr;
+    }
+};
+
 TEST(WarheadTest, AWarheadGoesOffOnceThoughItTouchesTwoThingsOrIsSetOffTwice) {
     for (bool explosive : {false, true}) {
         CombatWorld w;
@@ -259,10 +269,9 @@ TEST(WarheadTest, AWarheadGoesOffOnceThoughItTouchesTwoThingsOrIsSetOffTwice) {
             d.ExplosionRadius = 4;
             d.Effect = {"Boom", [&](Object&) { ++effects; }};
         });
-        auto* warhead = shot.getComponent<Damage>();
-        w.steps(1);
-        warhead->Active(); // as the missile does at its end of life, in the frame of the contact
-        w.steps(2);
+        // In the frame of the contact, after its physics step.
+        w.host.createObject("Missile").addComponent<SetOff>().warhead = shot.getComponent<Damage>();
+        w.steps(3);
         const char* how = explosive ? "explosive" : "contact";
         EXPECT_EQ(effects, 1) << how;
         if (explosive) {
