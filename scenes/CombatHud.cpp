@@ -21,13 +21,15 @@ namespace palette = ui::palette;
 using ui::centred;
 
 // A gauge: a dark track with a bar filled from the left.
-engine::Image& gauge(Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at, engine::Color colour) {
+engine::Image& gauge(Object& parent, const std::string& name, engine::Vec2 size, engine::Vec2 at,
+                     engine::Color colour) {
     Object& track = ui::panel(parent, name + "Track", centred(size, at), {0.1f, 0.1f, 0.15f, 0.7f});
     Object& bar = ui::element(track, name, RectTransformDesc::stretched());
-    return bar.addComponent<engine::Image>(engine::ImageDesc{.color = colour,
-                                                             .type = engine::ImageType::Filled,
-                                                             .fill = {.method = engine::FillMethod::Horizontal},
-                                                             .raycastTarget = false});
+    return bar.addComponent<engine::Image>(
+        engine::ImageDesc{.color = colour,
+                          .type = engine::ImageType::Filled,
+                          .fill = {.method = engine::FillMethod::Horizontal},
+                          .raycastTarget = false});
 }
 
 Object& alarm(Object& parent, const char* name, const char* caption, engine::Vec2 at, engine::Color colour) {
@@ -45,22 +47,25 @@ void hudPanels(Object& playerUi, UIGameController& hud) {
 
     Object& weapon = ui::panel(playerUi, "Weapon", centred({300, 110}, {480, 180}), {1, 1, 1, 0.8f});
     Object& icon = ui::element(weapon, "WeaponIcon", centred({80, 80}, {-95, 5}));
-    hud.WeaponIcon = icon.addComponent<engine::Image>(engine::ImageDesc{.preserveAspect = true, .raycastTarget = false});
+    hud.WeaponIcon =
+        icon.addComponent<engine::Image>(engine::ImageDesc{.preserveAspect = true, .raycastTarget = false});
     hud.BulletCount = ui::label(weapon, "BulletCount", centred({120, 50}, {20, 18}), "0/0", 34);
     hud.ReloadProcess = gauge(weapon, "Reload", {130, 14}, {20, -25}, palette::sun);
     engine::Ref<UIGameController> h(hud);
-    ui::button(weapon, "BtnWeapon", centred({70, 90}, {110, 0}), ">", palette::sun,
-               [h] {
-                   if (UIGameController* c = h.get()) c->SwitchUpWeapon();
-               },
-               40);
+    ui::button(
+        weapon, "BtnWeapon", centred({70, 90}, {110, 0}), ">", palette::sun,
+        [h] {
+            if (UIGameController* c = h.get()) c->SwitchUpWeapon();
+        },
+        40);
     hud.WeaponIcons = weaponIcons();
 
     hud.EnemyRadarAlarm = alarm(playerUi, "EnemyRadarAlarm", "Radar lock!", {0, 190}, palette::sun);
     hud.RocketAlarm = alarm(playerUi, "RocketAlarm", "Missile!", {0, 120}, palette::berry);
 
     // Above the fire button.
-    Object& readouts = ui::panel(playerUi, "Readouts", centred({300, 120}, {480, 62}), {0.1f, 0.1f, 0.2f, 0.45f});
+    Object& readouts =
+        ui::panel(playerUi, "Readouts", centred({300, 120}, {480, 62}), {0.1f, 0.1f, 0.2f, 0.45f});
     auto line = [&](const char* name, float y) {
         return &ui::label(readouts, name, centred({280, 28}, {0, y}), "", 21, palette::paper,
                           engine::TextAnchor::MiddleLeft);
@@ -82,7 +87,8 @@ void heliControls(Object& controls, Heliwing::InputModel::InputController& input
     Object& root = BuildHelicopterTouchControls(controls);
     // The radar takes the bottom-left corner: the stick sits beside it.
     if (engine::Transform* t = root.transform().find("MoveStick"))
-        if (auto* rect = t->object().getComponent<engine::RectTransform>()) rect->setAnchoredPosition({-280, -210});
+        if (auto* rect = t->object().getComponent<engine::RectTransform>())
+            rect->setAnchoredPosition({-280, -210});
     caption(root, "TurnLeft", "<<");
     caption(root, "TurnRight", ">>");
     caption(root, "EngineUp", "E+");
@@ -92,17 +98,19 @@ void heliControls(Object& controls, Heliwing::InputModel::InputController& input
     root.setActive(input.isMobile);
     engine::Ref<Object> group(root);
     engine::Ref<Heliwing::InputModel::InputController> source(input);
-    ui::button(controls, "BtnInput", centred({170, 70}, {-250, 295}), "Keys/Touch", palette::paper,
-               [group, source] {
-                   auto* in = source.get();
-                   if (!in) return;
-                   in->ChangeCotroller();
-                   if (Object* g = group.get()) g->setActive(in->isMobile);
-               },
-               24);
+    ui::button(
+        controls, "BtnInput", centred({160, 70}, {-240, 295}), "Keys/Touch", palette::paper,
+        [group, source] {
+            auto* in = source.get();
+            if (!in) return;
+            in->ChangeCotroller();
+            if (Object* g = group.get()) g->setActive(in->isMobile);
+        },
+        24);
 }
 
-Object& helpPanel(Object& canvas, const char* name, const char* title, const std::vector<const char*>& lines) {
+Object& helpPanel(Object& canvas, const char* name, const char* title,
+                  const std::vector<const char*>& lines) {
     Object& p = ui::panel(canvas, name, centred({760, 420}, {0, -20}), palette::paper);
     ui::label(p, "Title", centred({700, 60}, {0, 165}), title, 40, palette::berry);
     float y = 100;
@@ -118,16 +126,17 @@ Object& helpPanel(Object& canvas, const char* name, const char* title, const std
 // for the input in use and hides it again ("SHOW" / "CLOSE").
 void help(Object& canvas, Heliwing::InputModel::InputController& input) {
     Object& keys = helpPanel(canvas, "HelpKeyboard", "Flying with the keys",
-                             {"Arrows or W A S D: fly forward, back and sideways", "Space: climb     C: go down",
-                              "Q / E: turn left / right", "+ / -: more or less engine",
-                              "Left Shift: fly slowly and carefully",
+                             {"Arrows or W A S D: fly forward, back and sideways",
+                              "Space: climb     C: go down", "Q / E: turn left / right",
+                              "+ / -: more or less engine", "Left Shift: fly slowly and carefully",
                               "Ctrl or left mouse button: fire     Mouse wheel: change weapon"});
-    Object& touch = helpPanel(canvas, "HelpTouch", "Flying with your fingers",
-                              {"Left stick: fly forward, back and sideways", "Up slider: climb and go down",
-                               "<< >>: turn", "E+ E-: more or less engine", "Fire: shoot     >: change weapon",
-                               "Fly through the rings to the goal. Don't touch the ground!"});
-    engine::Button& button = ui::button(canvas, "BtnHelp", centred({130, 70}, {380, 295}), "SHOW", palette::cloud,
-                                        nullptr, 26);
+    Object& touch =
+        helpPanel(canvas, "HelpTouch", "Flying with your fingers",
+                  {"Left stick: fly forward, back and sideways", "Up slider: climb and go down",
+                   "<< >>: turn", "E+ E-: more or less engine", "Fire: shoot     >: change weapon",
+                   "Fly through the rings to the goal. Don't touch the ground!"});
+    engine::Button& button =
+        ui::button(canvas, "BtnHelp", centred({130, 70}, {380, 295}), "SHOW", palette::cloud, nullptr, 26);
     engine::Ref<Object> keysRef(keys), touchRef(touch);
     engine::Ref<Heliwing::InputModel::InputController> source(input);
     engine::Ref<engine::Text> text(*button.object().getComponentInChildren<engine::Text>());
@@ -143,7 +152,8 @@ void help(Object& canvas, Heliwing::InputModel::InputController& input) {
 
 } // namespace
 
-UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen, Heliwing::InputModel::InputController& input) {
+UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen,
+                                 Heliwing::InputModel::InputController& input) {
     Object& canvas = *screen.canvas;
     Object& hudObject = ui::element(canvas, "CombatHud", RectTransformDesc::stretched());
     auto& hud = hudObject.addComponent<UIGameController>();

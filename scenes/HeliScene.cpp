@@ -37,7 +37,8 @@ void buildHeliScene(engine::Host& host) {
         host, GameplayScreenParams{.skyTint = {0.52f, 0.78f, 0.98f, 1}, .drivingControls = false});
     Game_Controller& setUp = *screen.setUp;
 
-    for (engine::Object* environment : levels::buildHeliEnvironments(host)) setUp.environments.emplace_back(environment);
+    for (engine::Object* environment : levels::buildHeliEnvironments(host))
+        setUp.environments.emplace_back(environment);
 
     setUp.LPlay.resize(game::kLevelCount);
     setUp.levelPositions.resize(game::kLevelCount);
@@ -48,7 +49,8 @@ void buildHeliScene(engine::Host& host) {
         const auto index = static_cast<std::size_t>(level.level - 1);
         const std::string n = std::to_string(level.level);
         setUp.LPlay[index] = levels::buildHeliLevel(host, level);
-        setUp.levelPositions[index] = levels::buildHeliMarker(host, markers.transform(), "HeliStart" + n, level.start);
+        setUp.levelPositions[index] =
+            levels::buildHeliMarker(host, markers.transform(), "HeliStart" + n, level.start);
         setUp.cameraPositions[index] =
             levels::buildHeliMarker(host, cameraMarkers.transform(), "HeliCamera" + n, level.camera);
     }

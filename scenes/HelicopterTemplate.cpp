@@ -24,9 +24,13 @@ namespace colours = toy::colours;
 
 engine::AudioClipPtr rotorSound() {
     // A low beating hum: the rotor's chop comes from the strong low harmonics.
-    static const engine::AudioClipPtr clip = engine::Synth::engineLoop(
-        engine::EngineLoopDesc{.frequency = 38, .duration = 1.0f, .harmonics = 8, .roughness = 0.3f, .volume = 0.5f,
-                               .seed = 0x4e11});
+    static const engine::AudioClipPtr clip =
+        engine::Synth::engineLoop(engine::EngineLoopDesc{.frequency = 38,
+                                                         .duration = 1.0f,
+                                                         .harmonics = 8,
+                                                         .roughness = 0.3f,
+                                                         .volume = 0.5f,
+                                                         .seed = 0x4e11});
     return clip;
 }
 
@@ -37,7 +41,8 @@ WeaponLauncher* launcherNamed(Object& root, const char* name) {
 
 void paintWith(Object& root, const char* part, const engine::MaterialPtr& skin) {
     if (engine::Transform* t = root.transform().find(part))
-        if (auto* renderer = t->object().getComponent<engine::MeshRenderer>()) renderer->setSharedMaterial(skin);
+        if (auto* renderer = t->object().getComponent<engine::MeshRenderer>())
+            renderer->setSharedMaterial(skin);
 }
 
 void buildHelicopter(Object& root, const engine::MaterialPtr& skin) {
@@ -80,8 +85,12 @@ engine::SpritePtr icon(const std::function<bool(float x, float y)>& inside, engi
     return engine::Sprite::create(texture);
 }
 
-bool box(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
-bool disc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool box(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+bool disc(float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 // A rocket lying along x: body, nose cone and fins.
 bool rocketShape(float x, float y, float thickness) {
     const float half = thickness / 2;
@@ -113,7 +122,8 @@ const std::vector<engine::TexturePtr>& helicopterSkins() {
         for (int y = 4; y < 32; y += 10)
             for (int x = 4; x < 32; x += 10)
                 for (int dy = 0; dy < 4; ++dy)
-                    for (int dx = 0; dx < 4; ++dx) dots->setPixel(x + dx, y + dy, TextureFactory::toRgba8(colours::yellow));
+                    for (int dx = 0; dx < 4; ++dx)
+                        dots->setPixel(x + dx, y + dy, TextureFactory::toRgba8(colours::yellow));
         return std::vector<engine::TexturePtr>{blue, sunset, checks, dots};
     }();
     return skins;
@@ -122,22 +132,30 @@ const std::vector<engine::TexturePtr>& helicopterSkins() {
 const std::vector<engine::SpritePtr>& weaponIcons() {
     static const std::vector<engine::SpritePtr> icons = {
         // 0 minigun: three barrels
-        icon([](float x, float y) { return box(x, y, 0.1f, 0.25f, 0.9f, 0.33f) || box(x, y, 0.1f, 0.46f, 0.9f, 0.54f) ||
-                                           box(x, y, 0.1f, 0.67f, 0.9f, 0.75f) || box(x, y, 0.1f, 0.2f, 0.3f, 0.8f); },
-             colours::yellow),
+        icon(
+            [](float x, float y) {
+                return box(x, y, 0.1f, 0.25f, 0.9f, 0.33f) || box(x, y, 0.1f, 0.46f, 0.9f, 0.54f) ||
+                       box(x, y, 0.1f, 0.67f, 0.9f, 0.75f) || box(x, y, 0.1f, 0.2f, 0.3f, 0.8f);
+            },
+            colours::yellow),
         // 1 mini rocket: a thin rocket
         icon([](float x, float y) { return rocketShape(x, y, 0.12f); }, colours::orange),
         // 2 mortar: a short tube and a ball
-        icon([](float x, float y) { return box(x, y, 0.2f, 0.1f, 0.45f, 0.6f) || disc(x, y, 0.7f, 0.75f, 0.13f); },
+        icon([](float x,
+                float y) { return box(x, y, 0.2f, 0.1f, 0.45f, 0.6f) || disc(x, y, 0.7f, 0.75f, 0.13f); },
              colours::grey),
         // 3 rocket: a fat rocket
         icon([](float x, float y) { return rocketShape(x, y, 0.22f); }, colours::red),
         // 4 bomb: a ball with a fuse
-        icon([](float x, float y) { return disc(x, y, 0.45f, 0.42f, 0.3f) || box(x, y, 0.62f, 0.68f, 0.72f, 0.9f); },
+        icon([](float x,
+                float y) { return disc(x, y, 0.45f, 0.42f, 0.3f) || box(x, y, 0.62f, 0.68f, 0.72f, 0.9f); },
              colours::ink),
         // 5 standard gun: one barrel and a grip
-        icon([](float x, float y) { return box(x, y, 0.15f, 0.55f, 0.85f, 0.7f) || box(x, y, 0.2f, 0.25f, 0.35f, 0.6f); },
-             colours::blue),
+        icon(
+            [](float x, float y) {
+                return box(x, y, 0.15f, 0.55f, 0.85f, 0.7f) || box(x, y, 0.2f, 0.25f, 0.35f, 0.6f);
+            },
+            colours::blue),
     };
     return icons;
 }

@@ -27,18 +27,26 @@ engine::SpritePtr drawn(int size, const std::function<bool(float x, float y)>& i
     const engine::Rgba8 ink = engine::TextureFactory::toRgba8(colour);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            if (inside((x + 0.5f) / static_cast<float>(size) - 0.5f, (y + 0.5f) / static_cast<float>(size) - 0.5f))
+            if (inside((x + 0.5f) / static_cast<float>(size) - 0.5f,
+                       (y + 0.5f) / static_cast<float>(size) - 0.5f))
                 texture->setPixel(x, y, ink);
     return engine::Sprite::create(texture);
 }
 
-bool inDisc(float x, float y, float r) { return x * x + y * y <= r * r; }
+bool inDisc(float x, float y, float r) {
+    return x * x + y * y <= r * r;
+}
 // An arrow pointing up (+y).
-bool inArrow(float x, float y) { return y > -0.45f && std::fabs(x) < (0.45f - y) * 0.55f; }
+bool inArrow(float x, float y) {
+    return y > -0.45f && std::fabs(x) < (0.45f - y) * 0.55f;
+}
 
 engine::SpritePtr frameSprite() {
-    return drawn(128, [](float x, float y) { return !inDisc(x, y, 0.47f) || (inDisc(x, y, 0.5f) && !inDisc(x, y, 0.485f)) ||
-                                                    std::fabs(x) < 0.004f || std::fabs(y) < 0.004f; },
+    return drawn(128,
+                 [](float x, float y) {
+                     return !inDisc(x, y, 0.47f) || (inDisc(x, y, 0.5f) && !inDisc(x, y, 0.485f)) ||
+                            std::fabs(x) < 0.004f || std::fabs(y) < 0.004f;
+                 },
                  {0.1f, 0.25f, 0.15f, 0.85f});
 }
 
@@ -46,11 +54,11 @@ RectTransformDesc at(engine::Vec2 size, engine::Vec2 position) {
     return RectTransformDesc{.sizeDelta = size, .anchoredPosition = position};
 }
 
-// Under Root, which is scaled 2: an icon of 7 x 7 units shows as 14 pixels.
+// Under Root, which is scaled 2: an icon of 9 x 9 units shows as 18 pixels.
 engine::Prefab pointTemplate() {
     return {"RadarPoint", [](Object& root) {
                 root.setLayer(5);
-                root.addComponent<engine::RectTransform>(at({7, 7}, {0, 0}));
+                root.addComponent<engine::RectTransform>(at({9, 9}, {0, 0}));
                 root.addComponent<engine::Image>(engine::ImageDesc{.raycastTarget = false});
             }};
 }
@@ -60,7 +68,7 @@ engine::Prefab arrowTemplate() {
     return {"RadarArrow", [](Object& root) {
                 root.setLayer(5);
                 root.addComponent<engine::RectTransform>(at({1, 1}, {0, 0}));
-                Object& tip = ui::element(root, "Arrow", at({8, 9}, {0, 40}));
+                Object& tip = ui::element(root, "Arrow", at({10, 11}, {0, 40}));
                 tip.addComponent<engine::Image>(engine::ImageDesc{.raycastTarget = false});
             }};
 }
@@ -88,8 +96,11 @@ RadarSystem& buildRadar(engine::Host& host, float radarDistance) {
     canvas.addComponent<engine::Canvas>(
         engine::CanvasDesc{.sortOrder = 12, .scaleMode = engine::CanvasScaleMode::ConstantPixelSize});
     canvas.addComponent<engine::RectTransform>(RectTransformDesc::stretched());
-    const RectTransformDesc corner{.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0.5f, 0.5f},
-                                   .sizeDelta = {kSize, kSize}, .anchoredPosition = {kSize / 2, kSize / 2}};
+    const RectTransformDesc corner{.anchorMin = {0, 0},
+                                   .anchorMax = {0, 0},
+                                   .pivot = {0.5f, 0.5f},
+                                   .sizeDelta = {kSize, kSize},
+                                   .anchoredPosition = {kSize / 2, kSize / 2}};
     Object& background = ui::element(canvas, "Backgroung", corner);
     radar.Backgroung = background.addComponent<engine::Image>(
         engine::ImageDesc{.sprite = frameSprite(), .raycastTarget = false});
@@ -102,14 +113,17 @@ RadarSystem& buildRadar(engine::Host& host, float radarDistance) {
     radar.Compass = compass;
 
     Object& view = ui::element(background, "PlayerView", at({18, 18}, {0, 0}));
-    view.addComponent<engine::Image>(engine::ImageDesc{
-        .sprite = drawn(32, inArrow, colours::yellow), .raycastTarget = false});
+    view.addComponent<engine::Image>(
+        engine::ImageDesc{.sprite = drawn(32, inArrow, colours::yellow), .raycastTarget = false});
     radar.PlayerView = view;
 
     // Root sits on the square's top-right corner at twice the scale: an icon placed at
     // ((s - w) / 2) under it then lands on the screen point s the radar camera sees.
-    const RectTransformDesc topRight{.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 0.5f},
-                                     .sizeDelta = {1, 1}, .anchoredPosition = {0, 0}};
+    const RectTransformDesc topRight{.anchorMin = {1, 1},
+                                     .anchorMax = {1, 1},
+                                     .pivot = {0.5f, 0.5f},
+                                     .sizeDelta = {1, 1},
+                                     .anchoredPosition = {0, 0}};
     Object& root = ui::element(background, "Root", topRight);
     root.transform().setLocalScale({2, 2, 1});
     radar.Root = root;
@@ -119,13 +133,22 @@ RadarSystem& buildRadar(engine::Host& host, float radarDistance) {
     const engine::SpritePtr arrow = drawn(32, inArrow, colours::red);
     const engine::SpritePtr rocketArrow = drawn(32, inArrow, colours::orange);
     radar.RadarTypeInfo = {
-        {RadarTargetType::Simple, drawn(16, [](float x, float y) { return inDisc(x, y, 0.45f); }, colours::red), arrow},
+        {RadarTargetType::Simple,
+         drawn(
+             16, [](float x, float y) { return inDisc(x, y, 0.45f); }, colours::red),
+         arrow},
         {RadarTargetType::Building,
-         drawn(16, [](float x, float y) { return std::fabs(x) < 0.4f && std::fabs(y) < 0.4f; }, colours::grey), arrow},
+         drawn(
+             16, [](float x, float y) { return std::fabs(x) < 0.4f && std::fabs(y) < 0.4f; }, colours::grey),
+         arrow},
         {RadarTargetType::Turrel,
-         drawn(16, [](float x, float y) { return y < 0.4f && std::fabs(x) < (0.4f - y) * 0.6f; }, colours::red), arrow},
+         drawn(
+             16, [](float x, float y) { return y < 0.4f && std::fabs(x) < (0.4f - y) * 0.6f; }, colours::red),
+         arrow},
         {RadarTargetType::RocketTurrel,
-         drawn(16, [](float x, float y) { return inDisc(x, y, 0.45f) && !inDisc(x, y, 0.2f); }, colours::orange),
+         drawn(
+             16, [](float x, float y) { return inDisc(x, y, 0.45f) && !inDisc(x, y, 0.2f); },
+             colours::orange),
          rocketArrow},
     };
 

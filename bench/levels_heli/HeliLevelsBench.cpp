@@ -60,10 +60,11 @@ double emptyFrameMs() {
 
 void printTable() {
     const double baseline = emptyFrameMs();
-    std::printf("Helicopter levels, one headless frame while the pilot flies (ms), empty host frame %.4f ms\n",
-                baseline);
-    std::printf("%-7s %8s %8s %8s %8s %10s %12s %9s\n", "level", "frames", "median", "p90", "worst", "x empty",
-                "shots out %", "most out");
+    std::printf(
+        "Helicopter levels, one headless frame while the pilot flies (ms), empty host frame %.4f ms\n",
+        baseline);
+    std::printf("%-7s %8s %8s %8s %8s %10s %12s %9s\n", "level", "frames", "median", "p90", "worst",
+                "x empty", "shots out %", "most out");
     for (const auto& level : scenes::levels::heliLevels()) {
         FlyingLevel run(level.level);
         std::vector<double> ms;
@@ -77,8 +78,8 @@ void printTable() {
             most = std::max(most, out);
         }
         const Spread s = spreadOf(ms);
-        std::printf("%-7d %8zu %8.4f %8.4f %8.4f %10.1f %12.1f %9zu\n", level.level, ms.size(), s.median, s.p90,
-                    s.worst, baseline > 0 ? s.median / baseline : 0.0,
+        std::printf("%-7d %8zu %8.4f %8.4f %8.4f %10.1f %12.1f %9zu\n", level.level, ms.size(), s.median,
+                    s.p90, s.worst, baseline > 0 ? s.median / baseline : 0.0,
                     100.0 * static_cast<double>(framesWithShots) / static_cast<double>(ms.size()), most);
     }
     std::fflush(stdout);
@@ -87,7 +88,8 @@ void printTable() {
 void BM_HeliLevelFrame(benchmark::State& state) {
     engine::Log::setEcho(false);
     FlyingLevel run(static_cast<int>(state.range(0)));
-    for (auto _ : state) run.frame();
+    for (auto _ : state)
+        run.frame();
 }
 BENCHMARK(BM_HeliLevelFrame)->Arg(2)->Arg(5)->Arg(8)->Arg(11)->Unit(benchmark::kMicrosecond);
 

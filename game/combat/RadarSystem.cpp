@@ -37,7 +37,9 @@ void RadarSystem::AddTarget(RadarItem* enemy) {
     if (enemy) AddTarget(&enemy->object(), enemy->TargetType);
 }
 
-void RadarSystem::AddTarget(engine::Object* enemy) { AddTarget(enemy, RadarTargetType::Simple); }
+void RadarSystem::AddTarget(engine::Object* enemy) {
+    AddTarget(enemy, RadarTargetType::Simple);
+}
 
 void RadarSystem::AddTarget(engine::Object* enemy, RadarTargetType type) {
     if (!enemy || Find(*enemy)) return;
@@ -72,8 +74,8 @@ const RadarTypeInfo& RadarSystem::GetIconInfo(RadarTargetType type) const {
 
 engine::Object* RadarSystem::spawnElement(const engine::Prefab& element, const engine::SpritePtr& sprite) {
     if (!element) return nullptr;
-    engine::Object& copy = host().instantiate(element, {0, 0, 0}, engine::math::identity,
-                                              Root ? &Root->transform() : nullptr);
+    engine::Object& copy =
+        host().instantiate(element, {0, 0, 0}, engine::math::identity, Root ? &Root->transform() : nullptr);
     copy.transform().setLocalPosition({0, 0, 0});
     if (auto* image = copy.getComponentInChildren<engine::Image>(true)) image->setSprite(sprite);
     return &copy;
@@ -120,8 +122,10 @@ void RadarSystem::Draw(engine::Object& player) {
     radar.setEulerAngles({90, playerYaw, 0});
 
     const float viewYaw = PlayerCamera ? PlayerCamera->transform().eulerAngles().y : playerYaw;
-    if (PlayerView) PlayerView->transform().setLocalRotation(engine::math::angleAxis(viewYaw - playerYaw, kClockwise));
-    if (Compass) Compass->transform().setLocalRotation(engine::math::angleAxis(radar.eulerAngles().y, kAnticlockwise));
+    if (PlayerView)
+        PlayerView->transform().setLocalRotation(engine::math::angleAxis(viewYaw - playerYaw, kClockwise));
+    if (Compass)
+        Compass->transform().setLocalRotation(engine::math::angleAxis(radar.eulerAngles().y, kAnticlockwise));
 
     engine::Camera* camera = getComponent<engine::Camera>();
     const engine::Screen& screen = host().service<engine::Screen>();

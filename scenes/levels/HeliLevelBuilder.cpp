@@ -40,8 +40,8 @@ constexpr int kTurretRocketDamage = 10;
 constexpr int kTurretBulletDamage = 2;
 
 // A ring hanging across the way at `at`, its trigger a thin box along the way.
-Object& hangingRing(engine::Host& host, engine::Transform* parent, const std::string& name, Vec3 at, float yaw,
-                    float radius, const engine::MeshPtr& mesh, engine::Color colour) {
+Object& hangingRing(engine::Host& host, engine::Transform* parent, const std::string& name, Vec3 at,
+                    float yaw, float radius, const engine::MeshPtr& mesh, engine::Color colour) {
     Object& o = toy::shape(host, parent, name, mesh, toy::paint(colour), at, {90, yaw, 0});
     o.addComponent<engine::BoxCollider>(
         engine::BoxColliderDesc{.size = {2 * radius, 1.0f, 2 * radius}, .isTrigger = true});
@@ -55,7 +55,8 @@ void buildRings(engine::Host& host, Object& root, const HeliLevel& level) {
         const bool last = i + 1 == level.rings.size();
         const Vec3 at = level.rings[i];
         Object& ring = hangingRing(host, &holder.transform(), "Ring" + std::to_string(i + 1), at,
-                                   flightYaw(level.route, at), kRingRadius, mesh, last ? colours::pink : colours::yellow);
+                                   flightYaw(level.route, at), kRingRadius, mesh,
+                                   last ? colours::pink : colours::yellow);
         ring.setTag(last ? "FinalPoint" : "Point");
         ring.addComponent<RingsCollection>();
     }
@@ -72,21 +73,22 @@ void buildCheckpoints(engine::Host& host, Object& root, const HeliLevel& level) 
         // The passing effect is the first child: a puff of sparkles.
         Object& burst = host.createObject("Sparkles", &cp.transform());
         burst.addComponent<engine::ParticleSystem>(engine::ParticleSystemDesc{.startColor = colours::teal,
-                                                                                .startSize = 0.3f,
-                                                                                .startSpeed = 3,
-                                                                                .startLifetime = 0.7f,
-                                                                                .emissionRate = 60,
-                                                                                .maxParticles = 60,
-                                                                                .duration = 0.5f,
-                                                                                .looping = false,
-                                                                                .shapeAngle = 80});
+                                                                              .startSize = 0.3f,
+                                                                              .startSpeed = 3,
+                                                                              .startLifetime = 0.7f,
+                                                                              .emissionRate = 60,
+                                                                              .maxParticles = 60,
+                                                                              .duration = 0.5f,
+                                                                              .looping = false,
+                                                                              .shapeAngle = 80});
         burst.setActive(false);
         cp.addComponent<engine::AudioSource>(
             engine::AudioSourceDesc{.clip = audio::ringChime(), .volume = 0.6f, .playOnAwake = false});
         points.push_back(&cp.addComponent<RingCheckPoint>());
         if (i > 0) cp.setActive(false);
     }
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) points[i]->nextPoint = points[i + 1]->object();
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        points[i]->nextPoint = points[i + 1]->object();
 }
 
 void buildGoal(engine::Host& host, Object& root, const HeliLevel& level) {
@@ -100,16 +102,19 @@ void buildGoal(engine::Host& host, Object& root, const HeliLevel& level) {
     const float half = (acrossX ? g.size.x : g.size.z) / 2;
     const Vec3 side = acrossX ? Vec3{half, 0, 0} : Vec3{0, 0, half};
     for (float s : {-1.0f, 1.0f})
-        toy::block(host, &goal.transform(), "Post", {0.5f, g.size.y, 0.5f}, side * s, colours::white, toy::Solid::None);
-    toy::block(host, &goal.transform(), "Bar", acrossX ? Vec3{2 * half, 0.5f, 0.5f} : Vec3{0.5f, 0.5f, 2 * half},
-               {0, g.size.y / 2, 0}, colours::red, toy::Solid::None);
+        toy::block(host, &goal.transform(), "Post", {0.5f, g.size.y, 0.5f}, side * s, colours::white,
+                   toy::Solid::None);
+    toy::block(host, &goal.transform(), "Bar",
+               acrossX ? Vec3{2 * half, 0.5f, 0.5f} : Vec3{0.5f, 0.5f, 2 * half}, {0, g.size.y / 2, 0},
+               colours::red, toy::Solid::None);
 }
 
 void buildBlocks(engine::Host& host, Object& root, const HeliLevel& level) {
     Object& holder = host.createObject("GroundBlocks", &root.transform());
     int n = 0;
     for (const GroundBlock& b : level.blocks) {
-        Object& block = toy::block(host, &holder.transform(), "Block" + std::to_string(++n), b.size, b.centre, b.colour);
+        Object& block =
+            toy::block(host, &holder.transform(), "Block" + std::to_string(++n), b.size, b.centre, b.colour);
         block.setTag("Ground");
         if (!b.breaks) continue;
         block.addComponent<DestroyHelicopter>().Effect = scenes::ExplosionTemplate();
@@ -140,7 +145,8 @@ engine::Prefab turretTemplate(const TurretSpot& spot) {
                 const int damage = guns ? kTurretBulletDamage : kTurretRocketDamage;
                 launcher->Missile = {shot.name, [shot, damage](Object& projectile) {
                                          shot.build(projectile);
-                                         if (auto* warhead = projectile.getComponent<Heliwing::Weapons::DamageBase>())
+                                         if (auto* warhead =
+                                                 projectile.getComponent<Heliwing::Weapons::DamageBase>())
                                              warhead->Damage = damage;
                                      }};
                 // The level's root is switched off when the turret is built and on when the level
@@ -153,7 +159,8 @@ engine::Prefab turretTemplate(const TurretSpot& spot) {
                     launcher->Seeker = false;
                     launcher->Spread = 3;
                 }
-                root.addComponent<RadarItem>().TargetType = guns ? RadarTargetType::Turrel : RadarTargetType::RocketTurrel;
+                root.addComponent<RadarItem>().TargetType =
+                    guns ? RadarTargetType::Turrel : RadarTargetType::RocketTurrel;
             }};
 }
 
@@ -162,7 +169,8 @@ void buildTurrets(engine::Host& host, Object& root, const HeliLevel& level) {
     for (const TurretSpot& spot : level.turrets) {
         const Vec3 to = level.route[level.route.size() / 2] - spot.position;
         const float yaw = glm::degrees(std::atan2(to.x, to.z));
-        host.instantiate(turretTemplate(spot), spot.position, engine::math::euler(0, yaw, 0), &holder.transform());
+        host.instantiate(turretTemplate(spot), spot.position, engine::math::euler(0, yaw, 0),
+                         &holder.transform());
     }
 }
 
@@ -171,8 +179,8 @@ void buildStartPad(engine::Host& host, Object& root, const HeliLevel& level) {
     if (level.start.position.y > 5) return;
     const Vec3 at{level.start.position.x, 0.15f, level.start.position.z};
     toy::column(host, &root.transform(), "LandingPad", 2.6f, 0.3f, at, colours::grey);
-    toy::block(host, &root.transform(), "PadMark", {2.6f, 0.04f, 0.6f}, at + Vec3{0, 0.17f, 0}, colours::yellow,
-               toy::Solid::None);
+    toy::block(host, &root.transform(), "PadMark", {2.6f, 0.04f, 0.6f}, at + Vec3{0, 0.17f, 0},
+               colours::yellow, toy::Solid::None);
 }
 
 } // namespace

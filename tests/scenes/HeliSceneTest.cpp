@@ -18,15 +18,16 @@
 #include "game/combat/RadarSystem.h"
 #include "game/combat/UIGameController.h"
 #include "game/gameplay/GamePlayScript.h"
+#include "scenes/HelicopterTemplate.h"
 #include "tests/scenes/HeliSceneKit.h"
 #include "tests/support/TempDirectory.h"
 
 using namespace engine;
 using namespace scenetest;
-using testsupport::GameTestHost;
 using Heliwing::Controllers::HelicopterPlayerController;
 using Heliwing::Controllers::UIGameController;
 using Heliwing::Radar::RadarSystem;
+using testsupport::GameTestHost;
 
 namespace {
 
@@ -36,21 +37,30 @@ std::string textOf(Host& host, const std::string& name) {
     return t ? t->text() : "<none>";
 }
 
-int hitPoints(HelicopterPlayerController& heli) { return heli.getComponent<Heliwing::Weapons::PlayerDamageManager>()->HP; }
+int hitPoints(HelicopterPlayerController& heli) {
+    return heli.getComponent<Heliwing::Weapons::PlayerDamageManager>()->HP;
+}
 
 TexturePtr paintOf(HelicopterPlayerController& heli) {
-    return heli.transform().find("Cabin")->object().getComponent<MeshRenderer>()->sharedMaterial()->mainTexture();
+    return heli.transform()
+        .find("Cabin")
+        ->object()
+        .getComponent<MeshRenderer>()
+        ->sharedMaterial()
+        ->mainTexture();
 }
 
 int countReported(GameTestHost& host, const std::string& what) {
     int n = 0;
-    for (const auto& e : host.reported()) n += static_cast<int>(e.parameters.count(what));
+    for (const auto& e : host.reported())
+        n += static_cast<int>(e.parameters.count(what));
     return n;
 }
 
 std::size_t enemiesOnRadarFor(const scenes::levels::HeliLevel& level) {
     std::size_t n = level.turrets.size();
-    for (const auto& b : level.blocks) n += b.breaks ? 1 : 0;
+    for (const auto& b : level.blocks)
+        n += b.breaks ? 1 : 0;
     return n;
 }
 
@@ -60,7 +70,8 @@ TEST(HeliSceneTest, EachLevelStartsOneHelicopterAtItsSpawnWithTheHudAndTheRadarO
         GameTestHost host;
         openHeliLevel(host, level.level);
         for (int e = 0; e < scenes::levels::kHeliEnvironments; ++e)
-            EXPECT_EQ(shown(host, "Environment" + std::to_string(e)), e == level.environment) << "environment " << e;
+            EXPECT_EQ(shown(host, "Environment" + std::to_string(e)), e == level.environment)
+                << "environment " << e;
         for (const auto& other : scenes::levels::heliLevels())
             EXPECT_EQ(shown(host, "HeliLevel" + std::to_string(other.level)), other.level == level.level);
         EXPECT_TRUE(shown(host, "CheckPoints" + std::to_string(level.level)));
@@ -91,7 +102,8 @@ TEST(HeliSceneTest, EachLevelStartsOneHelicopterAtItsSpawnWithTheHudAndTheRadarO
         ASSERT_NE(radar, nullptr);
         EXPECT_TRUE(shown(host, "Radar"));
         EXPECT_EQ(radar->PlayerTarget.get(), &heli.object());
-        EXPECT_EQ(radar->EnemyList.size(), enemiesOnRadarFor(level)) << "this level's turrets and breaking blocks only";
+        EXPECT_EQ(radar->EnemyList.size(), enemiesOnRadarFor(level))
+            << "this level's turrets and breaking blocks only";
 
         host.advanceSeconds(1);
         const Screen& screen = host.service<Screen>();
@@ -125,10 +137,13 @@ TEST(HeliSceneTest, ShotDownByATurretANewHelicopterComesThreeSecondsLaterWithFul
     const Vec3 start = scenes::levels::heliLevel(11)->start.position;
     HeliPilot pilot(host, {start, Vec3{-30, 3.5f, -31}, Vec3{-27, 3.5f, -31}});
     bool alarmSeen = false;
-    ASSERT_TRUE(pilot.flyUntil([&] {
-        alarmSeen = alarmSeen || shown(host, "EnemyRadarAlarm");
-        return !first;
-    }, 120)) << "still flying with " << hitPoints(*helicopter(host)) << " hit points";
+    ASSERT_TRUE(pilot.flyUntil(
+        [&] {
+            alarmSeen = alarmSeen || shown(host, "EnemyRadarAlarm");
+            return !first;
+        },
+        120))
+        << "still flying with " << hitPoints(*helicopter(host)) << " hit points";
     EXPECT_TRUE(alarmSeen) << "the turret's radar lock showed";
     EXPECT_TRUE(helicopters(host).empty());
     EXPECT_FALSE(shown(host, "PlayerUI"));
@@ -159,7 +174,8 @@ TEST(HeliSceneTest, LevelTwoFromTheLevelSelectionFlownThroughTheRingsIntoTheGoal
     platformtest::TempDirectory dir;
     const auto file = dir / "preferences.db";
     {
-        GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, std::make_unique<SqlitePreferences>(file));
+        GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork,
+                          std::make_unique<SqlitePreferences>(file));
         _PlayerPrefs::SetLevelNumber(2);
         _PlayerPrefs::SetLevelStars(1, 3);
         open(host, "1_LevelSelection");
@@ -208,7 +224,8 @@ TEST(HeliSceneTest, FlyingIntoABreakingBlockBreaksItFailsTheLevelAndTakesItOffTh
     GameTestHost host;
     openHeliLevel(host, 2);
     const auto& level = *scenes::levels::heliLevel(2);
-    const auto block = std::find_if(level.blocks.begin(), level.blocks.end(), [](const auto& b) { return b.breaks; });
+    const auto block =
+        std::find_if(level.blocks.begin(), level.blocks.end(), [](const auto& b) { return b.breaks; });
     ASSERT_NE(block, level.blocks.end());
     const std::string name = "Block" + std::to_string(block - level.blocks.begin() + 1);
     Ref<Object> target(*named(host, name));
@@ -219,7 +236,8 @@ TEST(HeliSceneTest, FlyingIntoABreakingBlockBreaksItFailsTheLevelAndTakesItOffTh
     HeliPilot pilot(host, {level.start.position, aim + Vec3{0, 0, -8}, aim}, {.cruise = 0.5f});
     ASSERT_TRUE(pilot.flyUntil([&] { return !target; }, 40)) << "never reached the block";
     EXPECT_EQ(RadarSystem::runtime->EnemyList.size(), onRadar - 1);
-    EXPECT_FALSE(named(host, "GameplayCanvas")->getComponent<Canvas>()->enabled()) << "the screen goes dark at once";
+    EXPECT_FALSE(named(host, "GameplayCanvas")->getComponent<Canvas>()->enabled())
+        << "the screen goes dark at once";
     host.advanceSeconds(2.1);
     EXPECT_TRUE(GameManager::Instance().gameover);
     EXPECT_FALSE(GameManager::Instance().win);
@@ -229,14 +247,17 @@ TEST(HeliSceneTest, FlyingIntoABreakingBlockBreaksItFailsTheLevelAndTakesItOffTh
 TEST(HeliSceneTest, TheInputButtonSwitchesToTheOnScreenControlsWhichFlyAndTheHelpShowsTheirPanel) {
     GameTestHost host;
     openHeliLevel(host, 5);
-    EXPECT_FALSE(shown(host, "HelicopterControls")) << "on the keys the on-screen controls are out of the way";
+    EXPECT_FALSE(shown(host, "HelicopterControls"))
+        << "on the keys the on-screen controls are out of the way";
     tap(host, "BtnHelp");
     EXPECT_TRUE(shown(host, "HelpKeyboard"));
     EXPECT_FALSE(shown(host, "HelpTouch"));
-    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(), "CLOSE");
+    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(),
+              "CLOSE");
     tap(host, "BtnHelp");
     EXPECT_FALSE(shown(host, "HelpKeyboard"));
-    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(), "SHOW");
+    EXPECT_EQ(named(host, "BtnHelp")->transform().find("Caption")->object().getComponent<Text>()->text(),
+              "SHOW");
 
     tap(host, "BtnInput");
     ASSERT_TRUE(shown(host, "HelicopterControls"));
@@ -261,6 +282,42 @@ TEST(HeliSceneTest, TheInputButtonSwitchesToTheOnScreenControlsWhichFlyAndTheHel
     input.releaseTouch(0, stick + Vec2{0, 100});
     const Vec3 d = heli.transform().position() - from;
     EXPECT_GT(glm::dot(Vec3{d.x, 0, d.z}, heli.transform().forward()), 1.0f) << "flew forward";
+}
+
+TEST(HeliSceneTest, TheWeaponButtonCyclesMinigunMiniRocketsAndHomingMissilesOnTheHud) {
+    GameTestHost host;
+    openHeliLevel(host, 2);
+    const auto& icons = scenes::weaponIcons();
+    auto icon = [&] { return named(host, "WeaponIcon")->getComponent<Image>()->sprite(); };
+    struct Shown {
+        const char* ammo;
+        std::size_t icon;
+    };
+    EXPECT_EQ(textOf(host, "BulletCount"), "10/10");
+    EXPECT_EQ(icon(), icons[0]);
+    // A click is also the left mouse button, which fires on the keys: the endless minigun, back
+    // at the end, has fired its one round by then and shows 0 of 10.
+    for (const Shown s : {Shown{"8/8", 1}, Shown{"2/2", 3}, Shown{"0/10", 0}}) {
+        tap(host, "BtnWeapon");
+        EXPECT_EQ(textOf(host, "BulletCount"), s.ammo);
+        EXPECT_EQ(icon(), icons[s.icon]) << s.ammo;
+    }
+}
+
+TEST(HeliSceneTest, ARocketTurretsHomingMissileRaisesTheRocketAlarmUntilItIsGone) {
+    GameTestHost host;
+    openHeliLevel(host, 5);
+    const auto& level = *scenes::levels::heliLevel(5);
+    const auto rockets = std::find_if(level.turrets.begin(), level.turrets.end(), [](const auto& t) {
+        return t.kind == scenes::levels::TurretKind::Rockets;
+    });
+    ASSERT_NE(rockets, level.turrets.end());
+    // Over to the rocket turret, then hovering in its reach.
+    const Vec3 near = rockets->position + Vec3{-8, 4, 0};
+    HeliPilot pilot(host, {level.start.position, Vec3{near.x, 4, level.start.position.z}, near});
+    ASSERT_TRUE(pilot.flyUntil([&] { return shown(host, "RocketAlarm"); }, 60)) << "no missile came";
+    EXPECT_TRUE(shown(host, "EnemyRadarAlarm")) << "its turret has the helicopter as target";
+    ASSERT_TRUE(pilot.flyUntil([&] { return !shown(host, "RocketAlarm"); }, 20)) << "the alarm stayed on";
 }
 
 } // namespace

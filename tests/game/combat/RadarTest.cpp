@@ -66,8 +66,9 @@ TEST(RadarTest, NearEnemiesShowAsIconsOnTheirSideAndFarOnesAsArrowsPointingTheir
         Vec2 direction; // where on the radar it lies, heading up
     };
     // Inside about 0.32 of the range an icon; the range's scale is 100 here.
-    for (const Case c : {Case{30, 0, true, {0, 1}}, Case{0, 25, true, {1, 0}}, Case{-20, -20, true, {-1, -1}},
-                         Case{40, 0, false, {0, 1}}, Case{0, 60, false, {1, 0}}, Case{-45, 0, false, {0, -1}}}) {
+    for (const Case c :
+         {Case{30, 0, true, {0, 1}}, Case{0, 25, true, {1, 0}}, Case{-20, -20, true, {-1, -1}},
+          Case{40, 0, false, {0, 1}}, Case{0, 60, false, {1, 0}}, Case{-45, 0, false, {0, -1}}}) {
         SCOPED_TRACE(std::to_string(c.along) + " ahead, " + std::to_string(c.across) + " right");
         RadarWorld w;
         Object& e = w.enemy(c.along, c.across);
@@ -105,7 +106,8 @@ TEST(RadarTest, OneEntryPerEnemyGoneWithItAndUnknownKindsTakeTheFirstKindsPictur
     EXPECT_FALSE(arrow);
 
     // A kind the radar has no pictures for shows the first kind's.
-    w.radar->RadarTypeInfo.erase(w.radar->RadarTypeInfo.begin() + static_cast<int>(RadarTargetType::RocketTurrel));
+    w.radar->RadarTypeInfo.erase(w.radar->RadarTypeInfo.begin() +
+                                 static_cast<int>(RadarTargetType::RocketTurrel));
     Object& odd = w.enemy(10, 0, RadarTargetType::RocketTurrel);
     w.host.advanceFrames(1);
     const auto& first = w.radar->RadarTypeInfo.front();
