@@ -48,6 +48,8 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --seconds S        stop after S seconds (a number above 0)\n"
         "  --screenshot FILE  write the last picture to FILE, a .png (draws off screen without a display)\n"
         "  --headless         run without a window for --seconds of 1/60 s frames and print a summary\n"
+        "  --autopilot        the autopilot plays from the main menu on a save of its own: headless the\n"
+        "                     whole game with a line per level, in the window on and on\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"
@@ -74,6 +76,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
         auto takesValue = [&](std::string_view what) { return "--" + std::string(arg.substr(2)) + " needs " + std::string(what); };
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--autopilot") {
+            o.autopilot = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
         } else if (arg == "--fullscreen") {

@@ -26,6 +26,8 @@ struct GameOptions {
     std::string screenshot;
     // The current level to store before the first scene opens (0: keep the saved one).
     int level = 0;
+    // The autopilot plays the game from the main menu on a save of its own.
+    bool autopilot = false;
 };
 
 struct ParsedCommandLine {

@@ -2,12 +2,14 @@
 // time until the player quits or closes it. CommandLine.cpp has every option (--help lists them):
 // another scene, full screen or a window size, a timed run that leaves a screenshot (drawn off
 // screen when there is no display), and a headless run of fixed 1/60 s frames with a summary.
+// `--autopilot` has the autopilot play (app/AutopilotRun.h).
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/AutopilotRun.h"
 #include "app/CommandLine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -42,11 +44,12 @@ void useShippedContent(engine::Settings& settings) {
     settings.promotionFeedUrl = url;
 }
 
-void installDesktopServices(engine::Host& host) {
+void installDesktopServices(engine::Host& host, const app::GameOptions& options) {
     engine::Settings settings = engine::SettingsFile::load();
     useShippedContent(settings);
-    auto& platform =
-        host.setService<engine::PlatformServices>(engine::PlatformServices::desktop(std::move(settings)));
+    auto& platform = host.setService<engine::PlatformServices>(
+        options.autopilot ? app::autopilotPlatform(std::move(settings))
+                          : engine::PlatformServices::desktop(std::move(settings)));
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
 }
@@ -57,9 +60,10 @@ void applyLevel(const app::GameOptions& options) {
 
 int runHeadless(const app::GameOptions& options) {
     engine::Host host;
-    installDesktopServices(host);
+    installDesktopServices(host, options);
     applyLevel(options);
     scenes::registerGameScenes(host.scenes().registry());
+    if (options.autopilot) return app::runAutopilotHeadless(host);
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
     const auto wallStart = std::chrono::steady_clock::now();
@@ -95,11 +99,12 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
         return 1;
     }
     engine::Host host;
-    installDesktopServices(host);
+    installDesktopServices(host, options);
     applyLevel(options);
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
-    if (!host.scenes().loadScene(options.scene)) return 2;
+    if (options.autopilot) app::startAttractMode(host);
+    if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;
     run.screenshotPath = options.screenshot;

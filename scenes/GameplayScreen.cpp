@@ -249,6 +249,12 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     out.controls = &controls;
     out.gas = &gas;
 
+    // The race finish's clear overlay covers the in-play interface but lies under the popups,
+    // so the result popup's buttons still take taps.
+    Object& overlay = ui::panel(canvas, "ZeroAlphaImage", engine::RectTransformDesc::stretched(), {1, 1, 1, 0});
+    overlay.setActive(false);
+    screen.ZeroAlphaImage = overlay;
+
     // Popups by index; 4 is unused.
     screen.popups.resize(7);
     using Buttons = std::vector<PopupButton>;
@@ -305,9 +311,6 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
         }
         screen.popups[6] = p;
     }
-    Object& overlay = ui::panel(canvas, "ZeroAlphaImage", engine::RectTransformDesc::stretched(), {1, 1, 1, 0});
-    overlay.setActive(false);
-    screen.ZeroAlphaImage = overlay;
     screen.loading = loadingPanel(canvas, "Loading", "Loading...");
     screen.loadingAd = loadingPanel(canvas, "LoadingAd", "Getting your toy ready...");
 

@@ -21,6 +21,7 @@
 #include "kits/paths/PathMover.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/ToyShapes.h"
+#include "scenes/levels/RouteMarkers.h"
 
 namespace scenes::levels {
 
@@ -281,6 +282,7 @@ engine::Object& buildCarLevel(engine::Host& host, const CarLevel& level) {
     buildPads(host, root, level);
     buildRamps(host, root, level);
     buildEnemies(host, root, level);
+    buildRouteMarkers(host, root, level.level, level.route);
     root.setActive(false);
     return root;
 }

@@ -21,6 +21,7 @@
 #include "scenes/CombatPrefabs.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/ToyShapes.h"
+#include "scenes/levels/RouteMarkers.h"
 
 namespace scenes::levels {
 
@@ -205,6 +206,7 @@ engine::Object& buildHeliLevel(engine::Host& host, const HeliLevel& level) {
     buildBlocks(host, root, level);
     buildTurrets(host, root, level);
     buildStartPad(host, root, level);
+    buildRouteMarkers(host, root, level.level, level.route);
     root.setActive(false);
     return root;
 }

@@ -35,6 +35,8 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_TRUE(full.options.verbose);
     EXPECT_EQ(full.options.level, 12);
     EXPECT_EQ(none.options.level, 0);
+    EXPECT_TRUE(parse({"--headless", "--autopilot"}).options.autopilot);
+    EXPECT_FALSE(none.options.autopilot);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
 }
@@ -79,7 +81,7 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
-                               "--level", "--verbose", "--version", "--help", "F11", "F12"})
+                               "--level", "--verbose", "--version", "--help", "--autopilot", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;

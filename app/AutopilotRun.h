@@ -1,0 +1,25 @@
+// The game played by the autopilot (`--autopilot`): on a save of its own, kept in memory, so the
+// player's saved progress is never touched. Headless it plays the whole game from the main menu
+// and prints one line per level; in the window it is an attract mode that goes on replaying.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/Settings.h"
+
+namespace engine {
+class Host;
+class PlatformServices;
+} // namespace engine
+
+namespace app {
+
+// The given settings with an empty in-memory store and a launcher that opens nothing.
+std::unique_ptr<engine::PlatformServices> autopilotPlatform(engine::Settings settings);
+// Plays from the main menu until every level is open and won (the host's scenes registered);
+// returns the exit status: 0 when the whole game was done, 1 otherwise.
+int runAutopilotHeadless(engine::Host& host);
+// Installs the attract-mode autopilot; the caller then opens the main menu.
+void startAttractMode(engine::Host& host);
+
+} // namespace app

@@ -1,0 +1,39 @@
+#include "game/autopilot/LevelPlan.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "game/SceneNames.h"
+#include "game/progress/_PlayerPrefs.h"
+
+namespace autopilot {
+
+ProgressView ProgressView::stored() {
+    ProgressView p;
+    p.open = _PlayerPrefs::GetLevelNumber();
+    for (int level = 1; level <= game::kLevelCount; ++level)
+        p.stars[static_cast<std::size_t>(level - 1)] = _PlayerPrefs::GetLevelStars(level);
+    return p;
+}
+
+int ProgressView::total() const { return std::accumulate(stars.begin(), stars.end(), 0); }
+
+bool ProgressView::allWon() const {
+    return std::all_of(stars.begin(), stars.end(), [](int s) { return s > 0; });
+}
+
+int nextLevel(const ProgressView& p) {
+    const int open = std::clamp(p.open, 1, game::kLevelCount);
+    auto stars = [&](int level) { return p.stars[static_cast<std::size_t>(level - 1)]; };
+    for (int level = 1; level <= open; ++level)
+        if (stars(level) == 0) return level;
+    if (open == game::kLevelCount) return 0;
+    // Everything open is won and the next level is behind a star gate: the weakest result again.
+    int best = 0;
+    for (int level = 1; level <= open; ++level)
+        if (stars(level) < 3 && (best == 0 || stars(level) < stars(best))) best = level;
+    // All open levels at three stars: any win counts, the newest is as good as any.
+    return best != 0 ? best : open;
+}
+
+} // namespace autopilot

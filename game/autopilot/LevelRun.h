@@ -1,0 +1,31 @@
+// What the autopilot saw of one level it played: the result as the game counted it, and where
+// the vehicle ended up (to compare runs bit for bit).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace autopilot {
+
+struct LevelRun {
+    int level = 0;
+    bool won = false;
+    // Game seconds on the level clock at the end.
+    float time = 0;
+    // The level's par time in the scene (seconds).
+    int par = 0;
+    // Stars the result revealed (0 after a loss).
+    int stars = 0;
+    // Race levels: the place the player finished in (0 on courses).
+    int place = 0;
+    std::uint64_t frames = 0;
+    double wallSeconds = 0;
+    engine::Vec3 position{0, 0, 0};
+    engine::Quat rotation{1, 0, 0, 0};
+    // Why the run is not an ordinary result ("timed out", "no pilot for this vehicle"), if so.
+    std::string note;
+};
+
+} // namespace autopilot

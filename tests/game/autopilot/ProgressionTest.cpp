@@ -1,0 +1,162 @@
+// The whole game played from a fresh start: the autopilot goes through the main menu and the
+// level selection, plays each level through the player's inputs and presses on at each result,
+// until "Level" is 12 and every level has been won. Along the way every result popup, the stored
+// stars, the star gates and the level selection's locks and stars are held against the rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/core/Object.h"
+#include "game/SceneNames.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/gameplay/GamePlayScript.h"
+#include "game/menus/LevelSelection.h"
+#include "game/progress/GameManager.h"
+#include "game/progress/_PlayerPrefs.h"
+#include "scenes/GameScenes.h"
+#include "tests/support/GameTestHost.h"
+
+using autopilot::Autopilot;
+using autopilot::LevelRun;
+using testsupport::GameTestHost;
+
+namespace {
+
+struct Progress {
+    int open = 0;
+    std::array<int, 12> stars{};
+    int total() const { return std::accumulate(stars.begin(), stars.end(), 0); }
+
+    static Progress stored() {
+        Progress p;
+        p.open = _PlayerPrefs::GetLevelNumber();
+        for (int level = 1; level <= 12; ++level) p.stars[static_cast<std::size_t>(level - 1)] = _PlayerPrefs::GetLevelStars(level);
+        return p;
+    }
+};
+
+// What a win of `level` earning `earned` stars leaves in the store, by the rules of the game:
+// races store three, other levels their best; "Level" climbs one level at most, by winning the
+// newest open level up to 6, then by any win once the total reaches 14 (to 9) or 24 (to 12).
+Progress afterWin(Progress p, int level, int earned) {
+    int& stored = p.stars[static_cast<std::size_t>(level - 1)];
+    stored = game::isRaceLevel(level) ? 3 : std::max(stored, earned);
+    if (p.open <= 5) {
+        if (level == p.open) ++p.open;
+    } else if (p.open <= 8 && p.total() >= 14) {
+        ++p.open;
+    } else if (p.open >= 9 && p.open <= 11 && p.total() >= 24) {
+        ++p.open;
+    }
+    return p;
+}
+
+int shownCount(const std::vector<engine::Ref<engine::Object>>& icons) {
+    return static_cast<int>(std::count_if(icons.begin(), icons.end(), [](const auto& o) { return o && o->activeSelf(); }));
+}
+
+// The grid as the level selection shows it now: locks from "Level", stars per level.
+void expectGridAgreesWithStore(const LevelSelection& grid) {
+    const Progress p = Progress::stored();
+    const std::vector<engine::Ref<engine::Object>>* stars[] = {&grid.l1Star, &grid.l2Star, &grid.l3Star,  &grid.l4Star,
+                                                               &grid.l5Star, &grid.l6Star, &grid.l7Star,  &grid.l8Star,
+                                                               &grid.l9Star, &grid.l10Star, &grid.l11Star, &grid.l12Star};
+    for (int level = 1; level <= 12; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level) + " in the grid");
+        const auto i = static_cast<std::size_t>(level - 1);
+        EXPECT_EQ(grid.locks[i]->activeSelf(), level > p.open) << "lock";
+        // Shown once a later level is open (level 12 once all is complete), all three for races.
+        const bool passed = level == 12 ? p.open >= 12 && _PlayerPrefs::GetAllLevelCompletion() == 1 : p.open > level;
+        const int expected = !passed ? 0 : game::isRaceLevel(level) ? 3 : p.stars[i];
+        if (level == 6 || level == 9) {
+            EXPECT_EQ(shownCount(*stars[i]), (level == 6 ? _PlayerPrefs::GetLevel6() : _PlayerPrefs::GetLevel9()) ? 3 : 0);
+        } else {
+            EXPECT_EQ(shownCount(*stars[i]), expected) << "stars";
+        }
+    }
+    EXPECT_EQ(_PlayerPrefs::GetTotalStars(), p.total());
+}
+
+// Plays from the main menu until the autopilot is done, checking each result and each return
+// to the level selection; returns the runs.
+std::vector<LevelRun> playThrough(GameTestHost& host, int& selectionVisits) {
+    scenes::registerGameScenes(host.scenes().registry());
+    Autopilot& pilot = Autopilot::install(host);
+    Progress expected = Progress::stored();
+    if (expected.open == 0) expected.open = 1;
+    pilot.onLevelDone().subscribe([&](const LevelRun& run) {
+        SCOPED_TRACE("level " + std::to_string(run.level) + " result");
+        ASSERT_TRUE(run.won) << run.note;
+        GamePlayScript& screen = *GamePlayScript::Static;
+        EXPECT_TRUE(screen.popups[run.level == 12 ? 3 : 2]->activeSelf()) << "the complete popup";
+        EXPECT_FALSE(screen.popups[1]->activeSelf()) << "no failed popup";
+        expected = afterWin(expected, run.level, run.stars);
+        EXPECT_EQ(_PlayerPrefs::GetLevelStars(run.level), expected.stars[static_cast<std::size_t>(run.level - 1)]);
+    });
+    host.scenes().loadScene(game::kMainMenuScene);
+    int loads = host.scenes().sceneLoadCount(), framesInScene = 0, litStars = 0;
+    // An hour of play at most; the whole game takes about a quarter of that.
+    for (int frame = 0; !pilot.finished() && frame < 3600 * 60; ++frame) {
+        host.runFrame(testsupport::kFrame);
+        if (host.scenes().sceneLoadCount() != loads) {
+            loads = host.scenes().sceneLoadCount();
+            framesInScene = 0;
+        }
+        // The stars the result popup has lit by the time the autopilot presses on.
+        if (GamePlayScript* screen = GamePlayScript::Static.get(); screen && GameManager::Instance().win)
+            litStars = shownCount(pilot.level() == 12 ? screen->stars2 : screen->stars1);
+        // The grid once it has been built from the store.
+        if (++framesInScene == 3 && host.scenes().activeSceneName() == game::kLevelSelectionScene) {
+            ++selectionVisits;
+            SCOPED_TRACE("level selection visit " + std::to_string(selectionVisits));
+            if (!pilot.runs().empty()) {
+                EXPECT_EQ(litStars, pilot.runs().back().stars) << "stars the result showed";
+            }
+            EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), expected.open) << "the gates opened at the right win";
+            expectGridAgreesWithStore(*host.findObjectOfType<LevelSelection>());
+        }
+    }
+    EXPECT_EQ(pilot.stopReason(), "whole game done");
+    return pilot.runs();
+}
+
+} // namespace
+
+TEST(ProgressionTest, AFreshStartIsPlayedThroughToEveryLevelWon) {
+    GameTestHost host;
+    int visits = 0;
+    const std::vector<LevelRun> runs = playThrough(host, visits);
+    std::vector<int> order;
+    for (const LevelRun& run : runs) order.push_back(run.level);
+    // Three stars everywhere keep every gate open, so no level is played twice.
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
+    EXPECT_EQ(_PlayerPrefs::GetAllLevelCompletion(), 1);
+    EXPECT_EQ(_PlayerPrefs::GetLevel6(), 1);
+    EXPECT_EQ(_PlayerPrefs::GetLevel9(), 1);
+    EXPECT_EQ(Progress::stored().total(), 36);
+    EXPECT_EQ(visits, 13) << "the first visit and one after each level";
+}
+
+// A store where the first levels were won with one star each: the 14-star gate stays shut after
+// level 6 is won, and the autopilot replays the weakest levels until the total reaches 14; the
+// win that reaches it opens level 7, not one before.
+TEST(ProgressionTest, AShutStarGateIsOpenedByReplayingForStars) {
+    GameTestHost host;
+    _PlayerPrefs::SetLevelNumber(6);
+    _PlayerPrefs::SetCurrentLevelNumber(5);
+    for (int level : {1, 2, 4, 5}) _PlayerPrefs::SetLevelStars(level, 1);
+    _PlayerPrefs::SetLevelStars(3, 3);
+    _PlayerPrefs::SetPolicy(1);
+    int visits = 0;
+    const std::vector<LevelRun> runs = playThrough(host, visits);
+    std::vector<int> order;
+    for (const LevelRun& run : runs) order.push_back(run.level);
+    ASSERT_GE(order.size(), 3u);
+    // 7 stars + level 6's 3 = 10; replaying levels 1 and 2 for three stars makes 12, then 14.
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3), (std::vector<int>{6, 1, 2}));
+    EXPECT_EQ(order[3], 7) << "level 7 opened by the win that made 14";
+    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
+    for (int level = 1; level <= 12; ++level) EXPECT_GT(_PlayerPrefs::GetLevelStars(level), 0) << "level " << level;
+}
