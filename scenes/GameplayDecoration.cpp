@@ -92,18 +92,23 @@ void addRaft(Object& figure) {
             {0, -0.1f, 0});
 }
 
-// A pinwheel on a stick, a balloon tied beside the figure and a post a bird may sit on.
-void addFigureProps(engine::Host& host, Object& figure, const Vec3& at, const Vec3& right, Object& perchRoot) {
+// A small pinwheel on a stick and a balloon on either side of the figure, facing where it
+// faces, and behind it a post a bird may sit on.
+void addFigureProps(engine::Host& host, Object& figure, Object& perchRoot) {
     engine::Transform& parent = figure.transform();
-    const Vec3 stickFoot = at - right * 0.8f;
-    toyPart(figure, "PinwheelStick", engine::MeshFactory::cylinder(0.02f, 1.1f, 6), engine::Color{0.9f, 0.9f, 0.9f, 1},
-            parent.inverseTransformPoint(stickFoot + Vec3{0, 0.55f, 0}));
-    addSpinningProp(host, stickFoot + Vec3{0, 1.15f, 0}, SpinAxis::z, 160, &parent);
-    addFloatingProp(host, at + right * 0.7f + Vec3{0, 1.9f, 0}, 0.25f, 1.6f, &parent);
-    const Vec3 postFoot = at + right * 1.6f + Vec3{0, 0, -0.6f};
-    toyPart(figure, "BirdPost", engine::MeshFactory::cylinder(0.06f, 1.3f, 8), engine::Color{0.55f, 0.35f, 0.2f, 1},
-            parent.inverseTransformPoint(postFoot + Vec3{0, 0.65f, 0}));
-    pivot(perchRoot, "Perch", parent.inverseTransformPoint(postFoot + Vec3{0, 1.32f, 0}));
+    constexpr float stickHeight = 0.8f;
+    toyPart(figure, "PinwheelStick", engine::MeshFactory::cylinder(0.015f, stickHeight, 6),
+            engine::Color{0.95f, 0.95f, 0.95f, 1}, {-0.6f, stickHeight / 2, 0.2f});
+    Object& pinwheel = addSpinningProp(host, parent.transformPoint({-0.6f, stickHeight + 0.03f, 0.23f}), SpinAxis::z,
+                                       200, &parent);
+    pinwheel.transform().setLocalScale(Vec3{0.3f});
+    Object& balloon = addFloatingProp(host, parent.transformPoint({0.45f, 1.6f, 0.1f}), 0.12f, 1.8f, &parent);
+    balloon.transform().setLocalScale(Vec3{0.6f});
+    constexpr float postHeight = 1.3f;
+    const Vec3 postFoot{1.0f, 0, -1.0f};
+    toyPart(figure, "BirdPost", engine::MeshFactory::cylinder(0.06f, postHeight, 8), engine::Color{0.55f, 0.35f, 0.2f, 1},
+            postFoot + Vec3{0, postHeight / 2, 0});
+    pivot(perchRoot, "Perch", postFoot + Vec3{0, postHeight + 0.02f, 0});
 }
 
 void decorateLevel(engine::Host& host, Object& root, const Object& marker, const LevelLife& life, Course course) {
@@ -136,9 +141,8 @@ void decorateLevel(engine::Host& host, Object& root, const Object& marker, const
                                               .standOnGround = !onRaft,
                                               .parent = &root.transform()});
     if (onRaft) addRaft(figure);
-    const Vec3 figureRight = figure.transform().right();
     Object& perches = pivot(figure, "BirdPerches", {0, 0, 0});
-    addFigureProps(host, figure, at, figureRight, perches);
+    addFigureProps(host, figure, perches);
 
     const std::uint64_t seed = 0x5eed0000ULL + static_cast<std::uint64_t>(life.level) * 977;
     if (life.birds) {
@@ -206,17 +210,24 @@ engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileRea
     Object& keyboardInfo = ownShade(canvas, *keyboard, "HelpKeyboardInfo");
     Object& mobileInfo = ownShade(canvas, *touch, "HelpTouchInfo");
 
-    Object& holder = ui::element(canvas, "Help", ui::centred({170, 80}, {250, 295}));
+    // Beside the clock, as tall as the other buttons of the top row: "Help ?" over the
+    // caption the overlay keeps up to date.
+    Object& holder = ui::element(canvas, "Help", ui::centred({170, 100}, {250, 295}));
     auto& demo = holder.addComponent<DemoController>();
-    engine::Button& button = ui::button(holder, "BtnHelp", ui::centred({170, 80}), "SHOW", ui::palette::sun,
+    engine::Button& button = ui::button(holder, "BtnHelp", engine::RectTransformDesc::stretched(), "SHOW",
+                                        ui::palette::sun,
                                         [demoRef = engine::Ref<DemoController>(demo)] {
                                             if (DemoController* d = demoRef.get()) d->ViewInfo();
                                         },
-                                        28);
-    ui::label(holder, "Badge", ui::centred({40, 40}, {-95, 30}), "?", 34, ui::palette::berry);
+                                        30);
+    if (auto* caption = button.object().transform().find("Caption"))
+        if (auto* rect = caption->object().getComponent<engine::RectTransform>()) rect->setAnchors({0, 0}, {1, 0.62f});
+    ui::label(button.object(), "Title", {{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Help ?", 22,
+              ui::palette::berry);
     demo.keyboardInfo = keyboardInfo.ref();
     demo.mobileInfo = mobileInfo.ref();
-    demo.ButtonText = button.object().getComponentInChildren<engine::Text>();
+    if (engine::Transform* caption = button.object().transform().find("Caption"))
+        demo.ButtonText = caption->object().getComponent<engine::Text>();
     demo.InputController = std::move(isMobile);
     return &button.object();
 }

@@ -174,7 +174,7 @@ TEST(GameplayDecorationTest, TheHelpButtonShowsThePanelOfTheCurrentInputAndClose
     Object* touch = under(canvas, "HelpTouchInfo");
     Object* help = under(canvas, "Help/BtnHelp");
     ASSERT_TRUE(keyboard && touch && help);
-    auto& caption = *help->getComponentInChildren<Text>();
+    auto& caption = *help->transform().find("Caption")->object().getComponent<Text>();
     EXPECT_EQ(caption.text(), "SHOW");
 
     testsupport::tapButton(host, *help->getComponent<Button>());
