@@ -27,9 +27,9 @@ struct LevelLife {
     bool fairy;
 };
 constexpr LevelLife levelLife[] = {
-    {1, true, true},   {2, true, false},  {3, true, false}, {4, true, false},
-    {5, true, false},  {6, true, false},  {7, true, false}, {8, true, false},
-    {9, true, false},  {10, false, true}, {11, false, true}, {12, true, false},
+    {1, true, true},  {2, true, false},  {3, true, false},  {4, true, false},
+    {5, true, false}, {6, true, false},  {7, true, false},  {8, true, false},
+    {9, true, false}, {10, false, true}, {11, false, true}, {12, true, false},
 };
 
 enum class Course { car, boat, heli };
@@ -38,9 +38,12 @@ enum class Course { car, boat, heli };
 // the left, so the chase camera sees it over the vehicle and it watches the vehicle come.
 Vec3 figureOffset(Course course) {
     switch (course) {
-    case Course::car: return {-2.0f, 0, 3.5f};
-    case Course::boat: return {-5.0f, 0, 6.0f};
-    case Course::heli: return {-3.5f, 0, 6.0f};
+    case Course::car:
+        return {-2.0f, 0, 3.5f};
+    case Course::boat:
+        return {-5.0f, 0, 6.0f};
+    case Course::heli:
+        return {-3.5f, 0, 6.0f};
     }
     return {};
 }
@@ -56,7 +59,8 @@ struct StartPose {
 
 StartPose startPose(const Object& marker) {
     const float yaw = glm::radians(marker.transform().eulerAngles().y);
-    return {marker.transform().position(), {std::sin(yaw), 0, std::cos(yaw)}, {std::cos(yaw), 0, -std::sin(yaw)}};
+    return {
+        marker.transform().position(), {std::sin(yaw), 0, std::cos(yaw)}, {std::cos(yaw), 0, -std::sin(yaw)}};
 }
 
 float yawToward(const Vec3& from, const Vec3& to) {
@@ -75,7 +79,8 @@ struct Bounds {
 
 void addTree(const engine::Transform& t, Bounds& bounds) {
     bounds.add(t.position());
-    for (const engine::Transform* child : t.children()) addTree(*child, bounds);
+    for (const engine::Transform* child : t.children())
+        addTree(*child, bounds);
 }
 
 const engine::Transform* findInTree(const engine::Transform& t, const std::string& name) {
@@ -88,8 +93,8 @@ const engine::Transform* findInTree(const engine::Transform& t, const std::strin
 
 // A little raft for a figure on open water.
 void addRaft(Object& figure) {
-    toyPart(figure, "Raft", engine::MeshFactory::cube({1.4f, 0.2f, 1.0f}), engine::Color{0.75f, 0.50f, 0.28f, 1},
-            {0, -0.1f, 0});
+    toyPart(figure, "Raft", engine::MeshFactory::cube({1.4f, 0.2f, 1.0f}),
+            engine::Color{0.75f, 0.50f, 0.28f, 1}, {0, -0.1f, 0});
 }
 
 // A small pinwheel on a stick and a balloon on either side of the figure, facing where it
@@ -99,19 +104,20 @@ void addFigureProps(engine::Host& host, Object& figure, Object& perchRoot) {
     constexpr float stickHeight = 0.8f;
     toyPart(figure, "PinwheelStick", engine::MeshFactory::cylinder(0.015f, stickHeight, 6),
             engine::Color{0.95f, 0.95f, 0.95f, 1}, {-0.6f, stickHeight / 2, 0.2f});
-    Object& pinwheel = addSpinningProp(host, parent.transformPoint({-0.6f, stickHeight + 0.03f, 0.23f}), SpinAxis::z,
-                                       200, &parent);
+    Object& pinwheel = addSpinningProp(host, parent.transformPoint({-0.6f, stickHeight + 0.03f, 0.23f}),
+                                       SpinAxis::z, 200, &parent);
     pinwheel.transform().setLocalScale(Vec3{0.3f});
     Object& balloon = addFloatingProp(host, parent.transformPoint({0.45f, 1.6f, 0.1f}), 0.12f, 1.8f, &parent);
     balloon.transform().setLocalScale(Vec3{0.6f});
     constexpr float postHeight = 1.3f;
     const Vec3 postFoot{1.0f, 0, -1.0f};
-    toyPart(figure, "BirdPost", engine::MeshFactory::cylinder(0.06f, postHeight, 8), engine::Color{0.55f, 0.35f, 0.2f, 1},
-            postFoot + Vec3{0, postHeight / 2, 0});
+    toyPart(figure, "BirdPost", engine::MeshFactory::cylinder(0.06f, postHeight, 8),
+            engine::Color{0.55f, 0.35f, 0.2f, 1}, postFoot + Vec3{0, postHeight / 2, 0});
     pivot(perchRoot, "Perch", postFoot + Vec3{0, postHeight + 0.02f, 0});
 }
 
-void decorateLevel(engine::Host& host, Object& root, const Object& marker, const LevelLife& life, Course course) {
+void decorateLevel(engine::Host& host, Object& root, const Object& marker, const LevelLife& life,
+                   Course course) {
     const StartPose start = startPose(marker);
     const Vec3 offset = figureOffset(course);
     Vec3 at = start.position + start.right * offset.x + start.forward * offset.z;
@@ -132,9 +138,9 @@ void decorateLevel(engine::Host& host, Object& root, const Object& marker, const
         }
     }
 
-    Bounds course_;
-    addTree(root.transform(), course_);
-    course_.add(start.position);
+    Bounds area;
+    addTree(root.transform(), area);
+    area.add(start.position);
 
     Object& figure = addOperatorFigure(host, {.position = at,
                                               .yaw = yawToward(at, start.position) - 25,
@@ -148,10 +154,10 @@ void decorateLevel(engine::Host& host, Object& root, const Object& marker, const
     if (life.birds) {
         kits::birds::FlockSettings flock{
             .flockSize = birdsPerLevel,
-            .areaCentre = {(course_.min.x + course_.max.x) / 2, course_.max.y + 7,
-                           (course_.min.z + course_.max.z) / 2},
-            .areaSize = {course_.max.x - course_.min.x + 16, 8, course_.max.z - course_.min.z + 16},
-            .groundHeight = std::min(course_.min.y, at.y),
+            .areaCentre = {(area.min.x + area.max.x) / 2, area.max.y + 7,
+                           (area.min.z + area.max.z) / 2},
+            .areaSize = {area.max.x - area.min.x + 16, 8, area.max.z - area.min.z + 16},
+            .groundHeight = std::min(area.min.y, at.y),
             .seed = seed};
         for (const engine::Transform* perch : perches.transform().children())
             flock.landingSpots.emplace_back(&perch->object());
@@ -196,7 +202,8 @@ void decorateBoatScene(engine::Host& host, const LevelObjects& levelRoots, const
     decorateScene(host, levelRoots, startMarkers, Course::boat);
 }
 
-void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers) {
+void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots,
+                        const LevelObjects& startMarkers) {
     decorateScene(host, levelRoots, startMarkers, Course::heli);
 }
 
@@ -204,7 +211,8 @@ engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileRea
     engine::Transform* keyboard = canvas.transform().find("HelpOverlay/HelpKeyboard");
     engine::Transform* touch = canvas.transform().find("HelpOverlay/HelpTouch");
     if (!keyboard || !touch) {
-        engine::Log::error("addHelpOverlay: the canvas has no HelpOverlay/HelpKeyboard and HelpOverlay/HelpTouch");
+        engine::Log::error(
+            "addHelpOverlay: the canvas has no HelpOverlay/HelpKeyboard and HelpOverlay/HelpTouch");
         return nullptr;
     }
     Object& keyboardInfo = ownShade(canvas, *keyboard, "HelpKeyboardInfo");
@@ -214,14 +222,15 @@ engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileRea
     // caption the overlay keeps up to date.
     Object& holder = ui::element(canvas, "Help", ui::centred({170, 100}, {250, 295}));
     auto& demo = holder.addComponent<DemoController>();
-    engine::Button& button = ui::button(holder, "BtnHelp", engine::RectTransformDesc::stretched(), "SHOW",
-                                        ui::palette::sun,
-                                        [demoRef = engine::Ref<DemoController>(demo)] {
-                                            if (DemoController* d = demoRef.get()) d->ViewInfo();
-                                        },
-                                        30);
+    engine::Button& button = ui::button(
+        holder, "BtnHelp", engine::RectTransformDesc::stretched(), "SHOW", ui::palette::sun,
+        [demoRef = engine::Ref<DemoController>(demo)] {
+            if (DemoController* d = demoRef.get()) d->ViewInfo();
+        },
+        30);
     if (auto* caption = button.object().transform().find("Caption"))
-        if (auto* rect = caption->object().getComponent<engine::RectTransform>()) rect->setAnchors({0, 0}, {1, 0.62f});
+        if (auto* rect = caption->object().getComponent<engine::RectTransform>())
+            rect->setAnchors({0, 0}, {1, 0.62f});
     ui::label(button.object(), "Title", {{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Help ?", 22,
               ui::palette::berry);
     demo.keyboardInfo = keyboardInfo.ref();

@@ -156,7 +156,8 @@ public:
 };
 
 void helpPanels(Object& canvas) {
-    Object& overlay = scenes::ui::panel(canvas, "HelpOverlay", RectTransformDesc::stretched(), {0, 0, 0, 0.5f});
+    Object& overlay =
+        scenes::ui::panel(canvas, "HelpOverlay", RectTransformDesc::stretched(), {0, 0, 0, 0.5f});
     for (const char* name : {"HelpKeyboard", "HelpTouch"})
         scenes::ui::panel(overlay, name, scenes::ui::centred({760, 460}), {1, 1, 1, 1}).setActive(false);
     overlay.setActive(false);
