@@ -3,10 +3,13 @@
 // and hostile answers (huge or endless bodies, bad images) bounded by the web client.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/IconAdSlot.h"
@@ -347,6 +350,14 @@ TEST_F(FeedTest, TheControllersOwnIconAndSceneSwitch) {
     feed().ShowAdIcon(0);
     ASSERT_TRUE(own.sprite());
     EXPECT_EQ(own.sprite(), feed().fetchedAds[0]->spriteRunTime);
+    feed().ShowAdIcon(0);
+    run(0.05);
+    const auto areas = feed().object().getComponents<BoxCollider>();
+    ASSERT_EQ(areas.size(), 1u) << "the old tap area gave way to the new one";
+    const Texture& icon = *feed().fetchedAds[0]->myTexture;
+    EXPECT_NEAR(areas[0]->size().x, static_cast<float>(icon.width()) / 100, 1e-5f) << "100 pixels a unit";
+    EXPECT_NEAR(areas[0]->size().y, static_cast<float>(icon.height()) / 100, 1e-5f);
+    EXPECT_TRUE(areas[0]->isTrigger()) << "the kept controller must never be a wall in a level";
 
     ServerIconAD* kept = &feed();
     kept->SwitchScene(); // outside the build order's first scene: go there
