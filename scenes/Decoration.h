@@ -89,12 +89,18 @@ void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots, cons
 // (with a logged set-up error) when the canvas has no such panels.
 engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileReader isMobile);
 
-// The helicopter scene's call: its levels as above, plus the help overlay reading the scene's
-// input controller.
+// The helicopter's pitch-and-roll gauge "FlightGauge" on `canvas`, left of the view between the
+// hit points and the radar: a horizon bar that tilts against the roll, a marker that climbs with
+// the pitch, and both angles in whole degrees. It follows whatever is tagged "Player".
+engine::Object& addFlightGauge(engine::Object& canvas);
+
+// The helicopter scene's call: its levels as above, the flight gauge, and the help overlay
+// reading the scene's input controller.
 template <class InputController>
 void decorateHeliScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers,
                        engine::Object& canvas, InputController& input) {
     decorateHeliLevels(host, levelRoots, startMarkers);
+    addFlightGauge(canvas);
     addHelpOverlay(canvas, DemoController::readIsMobile(input));
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/Object.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/ui/Image.h"
+#include "game/effects/GyroscopeViewController.h"
+#include "game/effects/TargetTaggedPlayer.h"
 #include "scenes/Decoration.h"
 #include "scenes/SceneUi.h"
 #include "scenes/ToyParts.h"
@@ -154,8 +156,7 @@ void decorateLevel(engine::Host& host, Object& root, const Object& marker, const
     if (life.birds) {
         kits::birds::FlockSettings flock{
             .flockSize = birdsPerLevel,
-            .areaCentre = {(area.min.x + area.max.x) / 2, area.max.y + 7,
-                           (area.min.z + area.max.z) / 2},
+            .areaCentre = {(area.min.x + area.max.x) / 2, area.max.y + 7, (area.min.z + area.max.z) / 2},
             .areaSize = {area.max.x - area.min.x + 16, 8, area.max.z - area.min.z + 16},
             .groundHeight = std::min(area.min.y, at.y),
             .seed = seed};
@@ -205,6 +206,26 @@ void decorateBoatScene(engine::Host& host, const LevelObjects& levelRoots, const
 void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots,
                         const LevelObjects& startMarkers) {
     decorateScene(host, levelRoots, startMarkers, Course::heli);
+}
+
+engine::Object& addFlightGauge(engine::Object& canvas) {
+    namespace palette = ui::palette;
+    Object& gauge =
+        ui::panel(canvas, "FlightGauge", ui::centred({200, 170}, {-500, 40}), {0.1f, 0.1f, 0.2f, 0.45f});
+    ui::label(gauge, "Title", ui::centred({180, 30}, {0, 66}), "Tilt", 22, palette::paper);
+    Object& horizon = ui::panel(gauge, "Horisontal", ui::centred({150, 8}, {0, 0}), palette::paper);
+    ui::panel(horizon, "Middle", ui::centred({8, 20}), palette::berry);
+    Object& marker = ui::panel(gauge, "Vertical", ui::centred({26, 12}, {0, 0}), palette::sun);
+    auto& view = gauge.addComponent<GyroscopeViewController>();
+    view.Horisontal = horizon.ref();
+    view.Vertical = marker.ref();
+    view.VerticalAngle =
+        ui::label(gauge, "VerticalAngle", ui::centred({90, 30}, {-50, -66}), "0*", 22, palette::sun);
+    view.HorisontalAngle =
+        ui::label(gauge, "HorisontalAngle", ui::centred({90, 30}, {50, -66}), "0*", 22, palette::paper);
+    // Made after the view, so a fresh helicopter is picked up and shown from the next frame on.
+    gauge.addComponent<TargetTaggedPlayer>().gauge = view;
+    return gauge;
 }
 
 engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileReader isMobile) {

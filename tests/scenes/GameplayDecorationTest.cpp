@@ -192,6 +192,36 @@ TEST(GameplayDecorationTest, TheHelpButtonShowsThePanelOfTheCurrentInputAndClose
     EXPECT_FALSE(keyboard->activeInHierarchy());
 }
 
+TEST(GameplayDecorationTest, TheFlightGaugeFollowsEachHelicopterTheHubSpawns) {
+    TestHost host;
+    Object& canvas = scenes::ui::canvas(host, "Canvas");
+    helpPanels(canvas);
+    auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
+    scenes::decorateHeliScene(host, {}, {}, canvas, input);
+    Object* gauge = under(canvas, "FlightGauge");
+    ASSERT_NE(gauge, nullptr);
+    Text& pitch = *under(*gauge, "VerticalAngle")->getComponent<Text>();
+    Object& marker = *under(*gauge, "Vertical");
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "0*") << "no helicopter yet: the gauge rests";
+
+    Object* heli = &host.createObject("PlayerHelicopter");
+    heli->setTag("Player");
+    // Half degrees keep the whole-degree texts clear of rounding.
+    heli->transform().setEulerAngles({-10.5f, 0, 0});
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "-10*") << "nose raised";
+    EXPECT_NEAR(marker.transform().localPosition().y, -15.75f, 0.01f) << "1.5 units a degree";
+
+    host.destroy(*heli);
+    host.advanceFrames(1);
+    heli = &host.createObject("PlayerHelicopter");
+    heli->setTag("Player");
+    heli->transform().setEulerAngles({20.5f, 0, 0});
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "20*") << "the replacement is followed";
+}
+
 TEST(GameplayDecorationTest, ACanvasWithoutHelpPanelsIsASetUpFaultAndGetsNoButton) {
     TestHost host;
     Object& canvas = scenes::ui::canvas(host, "Canvas");
