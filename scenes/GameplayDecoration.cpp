@@ -5,7 +5,6 @@
 #include <limits>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/ui/Image.h"
@@ -184,15 +183,6 @@ void decorateScene(engine::Host& host, const LevelObjects& levelRoots, const Lev
     }
 }
 
-// Lifts `panel` off its shared overlay onto a shade of its own on `canvas`, hidden.
-Object& ownShade(Object& canvas, engine::Transform& panel, const std::string& name) {
-    Object& shade = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), ui::palette::shade);
-    panel.setParent(&shade.transform(), false);
-    panel.object().setActive(true);
-    shade.setActive(false);
-    return shade;
-}
-
 } // namespace
 
 void decorateCarScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers) {
@@ -203,9 +193,10 @@ void decorateBoatScene(engine::Host& host, const LevelObjects& levelRoots, const
     decorateScene(host, levelRoots, startMarkers, Course::boat);
 }
 
-void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots,
-                        const LevelObjects& startMarkers) {
+void decorateHeliScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers,
+                       engine::Object& canvas) {
     decorateScene(host, levelRoots, startMarkers, Course::heli);
+    addFlightGauge(canvas);
 }
 
 engine::Object& addFlightGauge(engine::Object& canvas) {
@@ -228,38 +219,14 @@ engine::Object& addFlightGauge(engine::Object& canvas) {
     return gauge;
 }
 
-engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileReader isMobile) {
-    engine::Transform* keyboard = canvas.transform().find("HelpOverlay/HelpKeyboard");
-    engine::Transform* touch = canvas.transform().find("HelpOverlay/HelpTouch");
-    if (!keyboard || !touch) {
-        engine::Log::error(
-            "addHelpOverlay: the canvas has no HelpOverlay/HelpKeyboard and HelpOverlay/HelpTouch");
-        return nullptr;
-    }
-    Object& keyboardInfo = ownShade(canvas, *keyboard, "HelpKeyboardInfo");
-    Object& mobileInfo = ownShade(canvas, *touch, "HelpTouchInfo");
-
-    // Beside the clock, as tall as the other buttons of the top row: "Help ?" over the
-    // caption the overlay keeps up to date.
-    Object& holder = ui::element(canvas, "Help", ui::centred({170, 100}, {250, 295}));
-    auto& demo = holder.addComponent<DemoController>();
-    engine::Button& button = ui::button(
-        holder, "BtnHelp", engine::RectTransformDesc::stretched(), "SHOW", ui::palette::sun,
-        [demoRef = engine::Ref<DemoController>(demo)] {
-            if (DemoController* d = demoRef.get()) d->ViewInfo();
-        },
-        30);
-    if (auto* caption = button.object().transform().find("Caption"))
-        if (auto* rect = caption->object().getComponent<engine::RectTransform>())
-            rect->setAnchors({0, 0}, {1, 0.62f});
-    ui::label(button.object(), "Title", {{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, "Help ?", 22,
-              ui::palette::berry);
+void addHelpToggle(engine::Button& button, engine::Object& keyboardInfo, engine::Object& mobileInfo,
+                   DemoController::MobileReader isMobile) {
+    auto& demo = button.object().addComponent<DemoController>();
     demo.keyboardInfo = keyboardInfo.ref();
     demo.mobileInfo = mobileInfo.ref();
-    if (engine::Transform* caption = button.object().transform().find("Caption"))
-        demo.ButtonText = caption->object().getComponent<engine::Text>();
+    demo.ButtonText = button.object().getComponentInChildren<engine::Text>();
     demo.InputController = std::move(isMobile);
-    return &button.object();
+    button.onClick().subscribe(demo, [&demo] { demo.ViewInfo(); });
 }
 
 } // namespace scenes

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -155,49 +154,39 @@ public:
     bool isMobile = false;
 };
 
-void helpPanels(Object& canvas) {
-    Object& overlay =
-        scenes::ui::panel(canvas, "HelpOverlay", RectTransformDesc::stretched(), {0, 0, 0, 0.5f});
-    for (const char* name : {"HelpKeyboard", "HelpTouch"})
-        scenes::ui::panel(overlay, name, scenes::ui::centred({760, 460}), {1, 1, 1, 1}).setActive(false);
-    overlay.setActive(false);
-}
-
 TEST(GameplayDecorationTest, TheHelpButtonShowsThePanelOfTheCurrentInputAndClosesIt) {
     TestHost host;
     Object& canvas = scenes::ui::canvas(host, "Canvas");
-    helpPanels(canvas);
+    Object& keyboard =
+        scenes::ui::panel(canvas, "HelpKeyboard", scenes::ui::centred({760, 420}), {1, 1, 1, 1});
+    Object& touch = scenes::ui::panel(canvas, "HelpTouch", scenes::ui::centred({760, 420}), {1, 1, 1, 1});
+    Button& button = scenes::ui::button(canvas, "BtnHelp", scenes::ui::centred({130, 70}, {380, 295}), "SHOW",
+                                        {1, 1, 1, 1}, {});
     auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
-    scenes::decorateHeliScene(host, {}, {}, canvas, input);
+    scenes::addHelpToggle(button, keyboard, touch, DemoController::readIsMobile(input));
     host.advanceFrames(2);
+    EXPECT_FALSE(keyboard.activeSelf()) << "both panels start hidden";
+    EXPECT_FALSE(touch.activeSelf());
+    Text& caption = *button.object().getComponentInChildren<Text>();
 
-    Object* keyboard = under(canvas, "HelpKeyboardInfo");
-    Object* touch = under(canvas, "HelpTouchInfo");
-    Object* help = under(canvas, "Help/BtnHelp");
-    ASSERT_TRUE(keyboard && touch && help);
-    auto& caption = *help->transform().find("Caption")->object().getComponent<Text>();
+    testsupport::tapButton(host, button);
+    EXPECT_TRUE(keyboard.activeSelf());
+    EXPECT_FALSE(touch.activeSelf());
+    EXPECT_EQ(caption.text(), "CLOSE");
+    testsupport::tapButton(host, button);
+    EXPECT_FALSE(keyboard.activeSelf()) << "the button stays reachable over the panel";
     EXPECT_EQ(caption.text(), "SHOW");
 
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_TRUE(keyboard->activeInHierarchy());
-    EXPECT_TRUE(under(*keyboard, "HelpKeyboard")->activeInHierarchy()) << "the panel itself shows";
-    EXPECT_FALSE(touch->activeInHierarchy());
-    EXPECT_EQ(caption.text(), "CLOSE");
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_FALSE(keyboard->activeInHierarchy()) << "the button stays reachable above the shade";
-
     input.isMobile = true;
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_TRUE(touch->activeInHierarchy());
-    EXPECT_FALSE(keyboard->activeInHierarchy());
+    testsupport::tapButton(host, button);
+    EXPECT_TRUE(touch.activeSelf());
+    EXPECT_FALSE(keyboard.activeSelf());
 }
 
 TEST(GameplayDecorationTest, TheFlightGaugeFollowsEachHelicopterTheHubSpawns) {
     TestHost host;
     Object& canvas = scenes::ui::canvas(host, "Canvas");
-    helpPanels(canvas);
-    auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
-    scenes::decorateHeliScene(host, {}, {}, canvas, input);
+    scenes::decorateHeliScene(host, {}, {}, canvas);
     Object* gauge = under(canvas, "FlightGauge");
     ASSERT_NE(gauge, nullptr);
     Text& pitch = *under(*gauge, "VerticalAngle")->getComponent<Text>();
@@ -220,16 +209,6 @@ TEST(GameplayDecorationTest, TheFlightGaugeFollowsEachHelicopterTheHubSpawns) {
     heli->transform().setEulerAngles({20.5f, 0, 0});
     host.advanceFrames(2);
     EXPECT_EQ(pitch.text(), "20*") << "the replacement is followed";
-}
-
-TEST(GameplayDecorationTest, ACanvasWithoutHelpPanelsIsASetUpFaultAndGetsNoButton) {
-    TestHost host;
-    Object& canvas = scenes::ui::canvas(host, "Canvas");
-    auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
-    EXPECT_EQ(scenes::addHelpOverlay(canvas, DemoController::readIsMobile(input)), nullptr);
-    ASSERT_FALSE(Log::entries().empty());
-    EXPECT_NE(Log::entries().back().text.find("HelpOverlay"), std::string::npos);
-    EXPECT_EQ(canvas.transform().find("Help"), nullptr);
 }
 
 } // namespace
