@@ -15,6 +15,7 @@
 #include "kits/vehicles/ToyBoatBuilder.h"
 #include "kits/vehicles/WaterSurface.h"
 #include "scenes/BoatRaceLayouts.h"
+#include "scenes/Decoration.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/RaceBuilder.h"
 #include "scenes/ToyShapes.h"
@@ -132,6 +133,7 @@ void buildBoatRacing(engine::Host& host) {
     }
     boat.setActive(false);
     setUp.player = boat;
+    decorateBoatScene(host, setUp.LPlay, setUp.levelPositions);
 }
 
 } // namespace scenes

@@ -44,7 +44,7 @@ TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePage
     EXPECT_TRUE(shown(host, "MoreGamesPanel"));
     EXPECT_FALSE(shown(host, "BtnMoreGames"));
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
-    host.advanceSeconds(1.5);
+    host.advanceSettled(1.5);
     for (int i = 0; i < 4; ++i) {
         Object* slot = named(host, "IconSlot" + std::to_string(i));
         ASSERT_NE(slot, nullptr);
@@ -68,15 +68,15 @@ TEST(MoreGamesTest, BackInTheMenuTheKeptFeedServesTheNewPanel) {
     ASSERT_NE(feed, nullptr);
     const auto firstEntry = feed->fetchedAds.at(0);
     host.scenes().loadScene(scenes::kLevelSelection);
-    host.advanceSeconds(0.5);
+    host.advanceSettled(0.5);
     EXPECT_EQ(ServerIconAD::serverAdInstance.get(), feed) << "kept across scene loads";
     host.scenes().loadScene(scenes::kMainMenu);
-    host.advanceSeconds(1.6);
+    host.advanceSettled(1.6);
     EXPECT_EQ(ServerIconAD::serverAdInstance.get(), feed);
     EXPECT_EQ(host.findObjectsOfType<ServerIconAD>().size(), 1u) << "the menu's new copy removed itself";
     EXPECT_EQ(feed->fetchedAds.at(0), firstEntry) << "not fetched again";
     tap(host, "BtnMoreGames");
-    host.advanceSeconds(1.5);
+    host.advanceSettled(1.5);
     EXPECT_TRUE(named(host, "IconSlot0")->getComponent<IconAdSlot>()->showingAd);
 }
 

@@ -108,20 +108,10 @@ struct FeedTest : ::testing::Test {
         host->endBuild();
     }
 
-    // Lets running transfers finish in real time before each frame, so game time never
-    // outruns the server and every run is the same.
-    void settle() {
-        auto& web = host->platform->web();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (web.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-            web.poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
     void run(double seconds, double frame = 1.0 / 16) {
         const int frames = static_cast<int>(std::ceil(seconds / frame - 1e-9));
         for (int i = 0; i < frames; ++i) {
-            settle();
+            host->settleWeb();
             host->runFrame(frame);
         }
     }
@@ -274,7 +264,7 @@ TEST_F(FeedTest, OfflineTheReachabilityChecksSpreadOutToEveryTenSeconds) {
         for (int i = 0; sentAt < 0 && i < 80 * 16; ++i) {
             if (host->time().timeAsDouble() >= c.online - 1e-9) host->setNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
             if (feed().requestsSent() > 0) sentAt = host->time().timeAsDouble();
-            settle();
+            host->settleWeb();
             host->runFrame(frame);
         }
         EXPECT_NEAR(sentAt, c.firstRequest, frame + 1e-6) << "online from " << c.online;
