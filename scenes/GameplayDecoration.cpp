@@ -34,13 +34,16 @@ constexpr LevelLife levelLife[] = {
 };
 
 enum class Course { car, boat, heli };
+constexpr int carRaceLevel = 6;
 
 // Where the figure stands from the start, in the start's frame (x right, z ahead): ahead and to
 // the left, so the chase camera sees it over the vehicle and it watches the vehicle come.
-Vec3 figureOffset(Course course) {
+// In the car race the opponents line up ahead of the player, so the figure stands off the
+// track's side instead.
+Vec3 figureOffset(Course course, int level) {
     switch (course) {
     case Course::car:
-        return {-2.0f, 0, 3.5f};
+        return level == carRaceLevel ? Vec3{-10.0f, 0, 2.0f} : Vec3{-2.0f, 0, 3.5f};
     case Course::boat:
         return {-5.0f, 0, 6.0f};
     case Course::heli:
@@ -120,7 +123,7 @@ void addFigureProps(engine::Host& host, Object& figure, Object& perchRoot) {
 void decorateLevel(engine::Host& host, Object& root, const Object& marker, const LevelLife& life,
                    Course course) {
     const StartPose start = startPose(marker);
-    const Vec3 offset = figureOffset(course);
+    const Vec3 offset = figureOffset(course, life.level);
     Vec3 at = start.position + start.right * offset.x + start.forward * offset.z;
     bool onRaft = false;
     if (course == Course::car) at.y -= carStandHeight;
