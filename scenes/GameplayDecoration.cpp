@@ -54,6 +54,9 @@ Vec3 figureOffset(Course course, int level) {
 // The car's origin stands this high over the ground at its start marker.
 constexpr float carStandHeight = 0.3f;
 constexpr int birdsPerLevel = 12;
+// The fairy wanders within fairyReach of a point fairyAway beyond the figure.
+constexpr float fairyAway = 4;
+constexpr float fairyReach = 4;
 
 struct StartPose {
     Vec3 position;
@@ -166,13 +169,17 @@ void decorateLevel(engine::Host& host, Object& root, const Object& marker, const
             flock.landingSpots.emplace_back(&perch->object());
         addBirdFlock(host, flock, &root.transform());
     }
-    if (life.fairy)
-        addFairy(host, {.position = at + Vec3{1.0f, 2.0f, 0},
-                        .boxMin = at + Vec3{-7, 0.2f, -7},
-                        .boxMax = at + Vec3{1, 0.2f, 1},
+    if (life.fairy) {
+        // Her box lies beside the figure on the side away from the start, so she keeps off the
+        // course; her targets add 2 to 4 m to the box's x and z and 1 to 3 m to its height.
+        const Vec3 centre = at - start.right * fairyAway;
+        addFairy(host, {.position = centre + Vec3{0, 2.0f, 0},
+                        .boxMin = centre + Vec3{-fairyReach - 2, 0.2f, -fairyReach - 2},
+                        .boxMax = centre + Vec3{fairyReach - 4, 0.2f, fairyReach - 4},
                         .speed = 1.5f,
                         .seed = seed ^ 0xfa1e,
                         .parent = &root.transform()});
+    }
 }
 
 void decorateScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers,

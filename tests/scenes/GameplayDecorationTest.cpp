@@ -117,11 +117,14 @@ TEST(GameplayDecorationTest, BirdsFlyOverOutdoorCoursesAndTheFairyWandersBesideT
     Object* fairy = under(*s.roots[0], "Fairy");
     ASSERT_NE(fairy, nullptr);
     const Vec3 figure = under(*s.roots[0], "OperatorFigure")->transform().position();
+    // The start faces +x with its left toward +z: she keeps 4 m beyond the figure, off the course.
+    const Vec3 home = figure + Vec3{0, 0, 4};
     for (int i = 0; i < 20; ++i) {
         host.advanceSeconds(1);
         const Vec3 target = fairy->getComponent<FairyAI>()->targetPosition;
-        ASSERT_LE(std::abs(target.x - figure.x), 5.01f);
-        ASSERT_LE(std::abs(target.z - figure.z), 5.01f);
+        ASSERT_LE(std::abs(target.x - home.x), 4.01f);
+        ASSERT_LE(std::abs(target.z - home.z), 4.01f);
+        ASSERT_GE(target.z, -10 + 2) << "never over the start line's side of the figure";
         ASSERT_GE(target.y, figure.y + 1.19f);
     }
 
