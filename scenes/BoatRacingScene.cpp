@@ -17,6 +17,7 @@
 #include "kits/vehicles/ToyBoatBuilder.h"
 #include "kits/vehicles/WaterSurface.h"
 #include "scenes/BoatRaceLayouts.h"
+#include "scenes/Decoration.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/RaceBuilder.h"
 #include "scenes/RacePaint.h"
@@ -139,6 +140,7 @@ void buildBoatRacing(engine::Host& host) {
     }
     boat.setActive(false);
     setUp.player = boat;
+    decorateBoatScene(host, setUp.LPlay, setUp.levelPositions);
 }
 
 } // namespace scenes

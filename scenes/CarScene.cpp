@@ -10,6 +10,7 @@
 #include "kits/vehicles/ChaseCamera.h"
 #include "kits/vehicles/ToyCarBuilder.h"
 #include "scenes/CarRaceLayout.h"
+#include "scenes/Decoration.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/ToyShapes.h"
 #include "scenes/levels/CarEnvironments.h"
@@ -61,6 +62,7 @@ void buildCarScene(engine::Host& host) {
         setUp.LPlay[index] = levels::buildCarLevel(host, level);
         setUp.levelPositions[index] = levels::buildStartMarker(host, markers.transform(), level);
     }
+    decorateCarScene(host, setUp.LPlay, setUp.levelPositions);
 
     kits::vehicles::ToyCarParams params;
     params.name = "PlayerCar";

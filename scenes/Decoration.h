@@ -9,6 +9,7 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
 #include "game/effects/DemoController.h"
 #include "kits/birds/FlockSettings.h"
 
@@ -80,22 +81,20 @@ engine::Object& addCourseLife(engine::Host& host, const CourseLifeDesc& desc);
 using LevelObjects = std::vector<engine::Ref<engine::Object>>;
 void decorateCarScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers);
 void decorateBoatScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers);
-void decorateHeliLevels(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers);
 
-// The helicopter's help: a "SHOW" button on `canvas` that opens the help panel of the current
-// input source and closes it again. The panels are the canvas's "HelpOverlay/HelpKeyboard" and
-// "HelpOverlay/HelpTouch"; each is moved onto a shade of its own ("HelpKeyboardInfo",
-// "HelpTouchInfo"), so only the source's panel shows. Returns the button's object, or nullptr
-// (with a logged set-up error) when the canvas has no such panels.
-engine::Object* addHelpOverlay(engine::Object& canvas, DemoController::MobileReader isMobile);
+// The helicopter's help: `button` shows the panel of the current input source (`mobileInfo`
+// for the on-screen controls, `keyboardInfo` for the keys) and hides it again, its caption
+// saying what the next press does ("SHOW" / "CLOSE").
+void addHelpToggle(engine::Button& button, engine::Object& keyboardInfo, engine::Object& mobileInfo,
+                   DemoController::MobileReader isMobile);
 
-// The helicopter scene's call: its levels as above, plus the help overlay reading the scene's
-// input controller.
-template <class InputController>
+// The helicopter's pitch-and-roll gauge "FlightGauge" on `canvas`, left of the view between the
+// hit points and the radar: a horizon bar that tilts against the roll, a marker that climbs with
+// the pitch, and both angles in whole degrees. It follows whatever is tagged "Player".
+engine::Object& addFlightGauge(engine::Object& canvas);
+
+// The helicopter scene's call: its levels as above, and the flight gauge on `canvas`.
 void decorateHeliScene(engine::Host& host, const LevelObjects& levelRoots, const LevelObjects& startMarkers,
-                       engine::Object& canvas, InputController& input) {
-    decorateHeliLevels(host, levelRoots, startMarkers);
-    addHelpOverlay(canvas, DemoController::readIsMobile(input));
-}
+                       engine::Object& canvas);
 
 } // namespace scenes

@@ -15,6 +15,7 @@
 #include "game/effects/ChangeTexture.h"
 #include "game/gameplay/Game_Controller.h"
 #include "scenes/CombatHud.h"
+#include "scenes/Decoration.h"
 #include "scenes/GameplayScreen.h"
 #include "scenes/HelicopterTemplate.h"
 #include "scenes/RadarDisplay.h"
@@ -91,6 +92,7 @@ void buildHeliScene(engine::Host& host) {
     hub.RadarSystem = radar;
     spawn.setActive(false);
     setUp.player = spawn;
+    decorateHeliScene(host, setUp.LPlay, setUp.levelPositions, *screen.canvas);
 }
 
 } // namespace scenes

@@ -5,7 +5,6 @@
 #include "game/services/MobAdsNetwork.h"
 #include "scenes/MenuBackdrop.h"
 #include "scenes/MenuCommon.h"
-#include "scenes/MenuDecoration.h"
 #include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
@@ -87,8 +86,6 @@ void buildMainMenu(engine::Host& host) {
     Object& exitCard = exit.transform().find("Card")->object();
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
-
-    addMenuDecoration(canvas);
 
     menu.Dailog = exit;
     menu.policy = policy;

@@ -1,5 +1,6 @@
-// The menus' living backdrop: clouds drifting to and fro, a toy plane bobbing with its
-// propeller spinning, and a balloon floating, all behind the menu's buttons.
+// The level selection's living sky: clouds drifting to and fro, a toy plane bobbing with its
+// propeller spinning, and a balloon floating, all behind the buttons. (The main menu's playroom
+// backdrop moves on its own; clouds would be out of place indoors.)
 #pragma once
 
 #include "engine/core/Object.h"

@@ -26,7 +26,7 @@ double& emptyFrameSeconds() {
 }
 
 // Runs one frame per iteration after the scene has settled; returns the mean frame time.
-template <class Setup> double runFrames(benchmark::State& state, Setup setup) {
+template <class Setup> double runFrames(benchmark::State& state, Setup setup, bool isBaseline = false) {
     Log::setEcho(false);
     Host host;
     setup(host);
@@ -39,12 +39,12 @@ template <class Setup> double runFrames(benchmark::State& state, Setup setup) {
     }
     const double perFrame = total / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = perFrame * 1e3;
-    if (emptyFrameSeconds() > 0) state.counters["extra_ms"] = (perFrame - emptyFrameSeconds()) * 1e3;
+    if (!isBaseline && emptyFrameSeconds() > 0) state.counters["extra_ms"] = (perFrame - emptyFrameSeconds()) * 1e3;
     return perFrame;
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
-    emptyFrameSeconds() = runFrames(state, [](Host&) {});
+    emptyFrameSeconds() = runFrames(state, [](Host&) {}, true);
 }
 BENCHMARK(BM_EmptyFrame);
 

@@ -5,6 +5,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/platform/JsonReader.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "game/services/MobAdsNetwork.h"
@@ -151,6 +152,12 @@ void ServerIconAD::ShowAdIcon(int index) {
     auto ad = entry(index);
     if (!ad || !ad->ready) return;
     if (auto* image = getComponent<engine::Image>()) image->setSprite(ad->spriteRunTime);
+    // A fresh tap area fitted to the icon replaces the old one; nothing listens to it. A
+    // trigger, because the controller outlives scenes and must never push anything in a level.
+    if (auto* old = getComponent<engine::BoxCollider>()) host().destroy(*old);
+    const engine::Sprite& sprite = *ad->spriteRunTime;
+    const engine::Vec2 size = engine::Vec2{sprite.rect.z, sprite.rect.w} / sprite.pixelsPerUnit;
+    object().addComponent<engine::BoxCollider>(engine::BoxColliderDesc{.size = {size.x, size.y, 0.01f}, .isTrigger = true});
 }
 
 void ServerIconAD::SwitchScene() {

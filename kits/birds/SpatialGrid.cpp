@@ -19,16 +19,17 @@ SpatialGrid::Cell SpatialGrid::cellOf(const engine::Vec3& p) const {
 }
 
 std::uint64_t SpatialGrid::key(Cell c) {
-    // 21 bits a coordinate: a million cells each way is far beyond any scene.
-    const auto part = [](int v) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v) & 0x1fffffu); };
+    // 21 bits a coordinate, biased so that neighbouring cells keep neighbouring keys across 0:
+    // a million cells each way is far beyond any scene.
+    const auto part = [](int v) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(v + 0x100000) & 0x1fffffu);
+    };
     return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
 }
 
-std::pair<std::size_t, std::size_t> SpatialGrid::range(std::uint64_t k) const {
-    auto first = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(k, -1));
-    auto last = first;
-    while (last != entries_.end() && last->first == k) ++last;
-    return {static_cast<std::size_t>(first - entries_.begin()), static_cast<std::size_t>(last - entries_.begin())};
+std::size_t SpatialGrid::lowerBound(std::uint64_t k) const {
+    const auto first = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(k, -1));
+    return static_cast<std::size_t>(first - entries_.begin());
 }
 
 } // namespace kits::birds

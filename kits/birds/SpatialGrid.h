@@ -19,16 +19,17 @@ public:
     template <class Visit> void forEachNear(const engine::Vec3& centre, float radius, Visit&& visit) const {
         const float radiusSquared = radius * radius;
         const Cell c = cellOf(centre);
+        // The three cells along z of each (x, y) column have consecutive keys: one search each.
         for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dz = -1; dz <= 1; ++dz) {
-                    auto [first, last] = range(key({c.x + dx, c.y + dy, c.z + dz}));
-                    for (std::size_t i = first; i < last; ++i) {
-                        const int index = entries_[i].second;
-                        const engine::Vec3 d = (*points_)[static_cast<std::size_t>(index)] - centre;
-                        if (glm::dot(d, d) <= radiusSquared) visit(index);
-                    }
+            for (int dy = -1; dy <= 1; ++dy) {
+                const std::uint64_t last = key({c.x + dx, c.y + dy, c.z + 1});
+                for (std::size_t i = lowerBound(key({c.x + dx, c.y + dy, c.z - 1}));
+                     i < entries_.size() && entries_[i].first <= last; ++i) {
+                    const int index = entries_[i].second;
+                    const engine::Vec3 d = (*points_)[static_cast<std::size_t>(index)] - centre;
+                    if (glm::dot(d, d) <= radiusSquared) visit(index);
                 }
+            }
     }
 
 private:
@@ -37,7 +38,8 @@ private:
     };
     Cell cellOf(const engine::Vec3& p) const;
     static std::uint64_t key(Cell c);
-    std::pair<std::size_t, std::size_t> range(std::uint64_t key) const;
+    // The first entry whose key is not below `key`.
+    std::size_t lowerBound(std::uint64_t key) const;
 
     float inverseCell_ = 1;
     const std::vector<engine::Vec3>* points_ = nullptr;

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -118,11 +117,14 @@ TEST(GameplayDecorationTest, BirdsFlyOverOutdoorCoursesAndTheFairyWandersBesideT
     Object* fairy = under(*s.roots[0], "Fairy");
     ASSERT_NE(fairy, nullptr);
     const Vec3 figure = under(*s.roots[0], "OperatorFigure")->transform().position();
+    // The start faces +x with its left toward +z: she keeps 4 m beyond the figure, off the course.
+    const Vec3 home = figure + Vec3{0, 0, 4};
     for (int i = 0; i < 20; ++i) {
         host.advanceSeconds(1);
         const Vec3 target = fairy->getComponent<FairyAI>()->targetPosition;
-        ASSERT_LE(std::abs(target.x - figure.x), 5.01f);
-        ASSERT_LE(std::abs(target.z - figure.z), 5.01f);
+        ASSERT_LE(std::abs(target.x - home.x), 4.01f);
+        ASSERT_LE(std::abs(target.z - home.z), 4.01f);
+        ASSERT_GE(target.z, -10 + 2) << "never over the start line's side of the figure";
         ASSERT_GE(target.y, figure.y + 1.19f);
     }
 
@@ -155,50 +157,61 @@ public:
     bool isMobile = false;
 };
 
-void helpPanels(Object& canvas) {
-    Object& overlay = scenes::ui::panel(canvas, "HelpOverlay", RectTransformDesc::stretched(), {0, 0, 0, 0.5f});
-    for (const char* name : {"HelpKeyboard", "HelpTouch"})
-        scenes::ui::panel(overlay, name, scenes::ui::centred({760, 460}), {1, 1, 1, 1}).setActive(false);
-    overlay.setActive(false);
-}
-
 TEST(GameplayDecorationTest, TheHelpButtonShowsThePanelOfTheCurrentInputAndClosesIt) {
     TestHost host;
     Object& canvas = scenes::ui::canvas(host, "Canvas");
-    helpPanels(canvas);
+    Object& keyboard =
+        scenes::ui::panel(canvas, "HelpKeyboard", scenes::ui::centred({760, 420}), {1, 1, 1, 1});
+    Object& touch = scenes::ui::panel(canvas, "HelpTouch", scenes::ui::centred({760, 420}), {1, 1, 1, 1});
+    Button& button = scenes::ui::button(canvas, "BtnHelp", scenes::ui::centred({130, 70}, {380, 295}), "SHOW",
+                                        {1, 1, 1, 1}, {});
     auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
-    scenes::decorateHeliScene(host, {}, {}, canvas, input);
+    scenes::addHelpToggle(button, keyboard, touch, DemoController::readIsMobile(input));
     host.advanceFrames(2);
+    EXPECT_FALSE(keyboard.activeSelf()) << "both panels start hidden";
+    EXPECT_FALSE(touch.activeSelf());
+    Text& caption = *button.object().getComponentInChildren<Text>();
 
-    Object* keyboard = under(canvas, "HelpKeyboardInfo");
-    Object* touch = under(canvas, "HelpTouchInfo");
-    Object* help = under(canvas, "Help/BtnHelp");
-    ASSERT_TRUE(keyboard && touch && help);
-    auto& caption = *help->getComponentInChildren<Text>();
+    testsupport::tapButton(host, button);
+    EXPECT_TRUE(keyboard.activeSelf());
+    EXPECT_FALSE(touch.activeSelf());
+    EXPECT_EQ(caption.text(), "CLOSE");
+    testsupport::tapButton(host, button);
+    EXPECT_FALSE(keyboard.activeSelf()) << "the button stays reachable over the panel";
     EXPECT_EQ(caption.text(), "SHOW");
 
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_TRUE(keyboard->activeInHierarchy());
-    EXPECT_TRUE(under(*keyboard, "HelpKeyboard")->activeInHierarchy()) << "the panel itself shows";
-    EXPECT_FALSE(touch->activeInHierarchy());
-    EXPECT_EQ(caption.text(), "CLOSE");
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_FALSE(keyboard->activeInHierarchy()) << "the button stays reachable above the shade";
-
     input.isMobile = true;
-    testsupport::tapButton(host, *help->getComponent<Button>());
-    EXPECT_TRUE(touch->activeInHierarchy());
-    EXPECT_FALSE(keyboard->activeInHierarchy());
+    testsupport::tapButton(host, button);
+    EXPECT_TRUE(touch.activeSelf());
+    EXPECT_FALSE(keyboard.activeSelf());
 }
 
-TEST(GameplayDecorationTest, ACanvasWithoutHelpPanelsIsASetUpFaultAndGetsNoButton) {
+TEST(GameplayDecorationTest, TheFlightGaugeFollowsEachHelicopterTheHubSpawns) {
     TestHost host;
     Object& canvas = scenes::ui::canvas(host, "Canvas");
-    auto& input = host.createObject("HeliInput").addComponent<FakeHeliInput>();
-    EXPECT_EQ(scenes::addHelpOverlay(canvas, DemoController::readIsMobile(input)), nullptr);
-    ASSERT_FALSE(Log::entries().empty());
-    EXPECT_NE(Log::entries().back().text.find("HelpOverlay"), std::string::npos);
-    EXPECT_EQ(canvas.transform().find("Help"), nullptr);
+    scenes::decorateHeliScene(host, {}, {}, canvas);
+    Object* gauge = under(canvas, "FlightGauge");
+    ASSERT_NE(gauge, nullptr);
+    Text& pitch = *under(*gauge, "VerticalAngle")->getComponent<Text>();
+    Object& marker = *under(*gauge, "Vertical");
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "0*") << "no helicopter yet: the gauge rests";
+
+    Object* heli = &host.createObject("PlayerHelicopter");
+    heli->setTag("Player");
+    // Half degrees keep the whole-degree texts clear of rounding.
+    heli->transform().setEulerAngles({-10.5f, 0, 0});
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "-10*") << "nose raised";
+    EXPECT_NEAR(marker.transform().localPosition().y, -15.75f, 0.01f) << "1.5 units a degree";
+
+    host.destroy(*heli);
+    host.advanceFrames(1);
+    heli = &host.createObject("PlayerHelicopter");
+    heli->setTag("Player");
+    heli->transform().setEulerAngles({20.5f, 0, 0});
+    host.advanceFrames(2);
+    EXPECT_EQ(pitch.text(), "20*") << "the replacement is followed";
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 // in memory. Game-level singletons start fresh, as in a new run of the app.
 #pragma once
 
+#include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/PlatformServices.h"
@@ -42,6 +45,24 @@ public:
     ~GameTestHost() {
         GameManager::DiscardInstance();
         MobAdsNetwork::DiscardSharedAds();
+    }
+
+    // Lets the web client's transfers and image decodes, which run in real time, finish (for at
+    // most 10 s) before each frame, so game time never outruns them and every run is the same.
+    void settleWeb() {
+        auto& web = platform->web();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (web.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+            web.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void advanceSettled(double seconds, double frameSeconds = kFrame) {
+        const int frames = static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9));
+        for (int i = 0; i < frames; ++i) {
+            settleWeb();
+            runFrame(frameSeconds);
+        }
     }
 
     void setNetwork(engine::NetworkReachability network) { platform->app().setForcedReachability(network); }

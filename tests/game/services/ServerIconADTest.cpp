@@ -3,10 +3,13 @@
 // and hostile answers (huge or endless bodies, bad images) bounded by the web client.
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+
 #include <atomic>
 #include <chrono>
 #include <thread>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/services/IconAdSlot.h"
@@ -105,20 +108,10 @@ struct FeedTest : ::testing::Test {
         host->endBuild();
     }
 
-    // Lets running transfers finish in real time before each frame, so game time never
-    // outruns the server and every run is the same.
-    void settle() {
-        auto& web = host->platform->web();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (web.activeCount() > 0 && std::chrono::steady_clock::now() < deadline) {
-            web.poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
     void run(double seconds, double frame = 1.0 / 16) {
         const int frames = static_cast<int>(std::ceil(seconds / frame - 1e-9));
         for (int i = 0; i < frames; ++i) {
-            settle();
+            host->settleWeb();
             host->runFrame(frame);
         }
     }
@@ -271,7 +264,7 @@ TEST_F(FeedTest, OfflineTheReachabilityChecksSpreadOutToEveryTenSeconds) {
         for (int i = 0; sentAt < 0 && i < 80 * 16; ++i) {
             if (host->time().timeAsDouble() >= c.online - 1e-9) host->setNetwork(NetworkReachability::ReachableViaLocalAreaNetwork);
             if (feed().requestsSent() > 0) sentAt = host->time().timeAsDouble();
-            settle();
+            host->settleWeb();
             host->runFrame(frame);
         }
         EXPECT_NEAR(sentAt, c.firstRequest, frame + 1e-6) << "online from " << c.online;
@@ -347,6 +340,14 @@ TEST_F(FeedTest, TheControllersOwnIconAndSceneSwitch) {
     feed().ShowAdIcon(0);
     ASSERT_TRUE(own.sprite());
     EXPECT_EQ(own.sprite(), feed().fetchedAds[0]->spriteRunTime);
+    feed().ShowAdIcon(0);
+    run(0.05);
+    const auto areas = feed().object().getComponents<BoxCollider>();
+    ASSERT_EQ(areas.size(), 1u) << "the old tap area gave way to the new one";
+    const Texture& icon = *feed().fetchedAds[0]->myTexture;
+    EXPECT_NEAR(areas[0]->size().x, static_cast<float>(icon.width()) / 100, 1e-5f) << "100 pixels a unit";
+    EXPECT_NEAR(areas[0]->size().y, static_cast<float>(icon.height()) / 100, 1e-5f);
+    EXPECT_TRUE(areas[0]->isTrigger()) << "the kept controller must never be a wall in a level";
 
     ServerIconAD* kept = &feed();
     kept->SwitchScene(); // outside the build order's first scene: go there
