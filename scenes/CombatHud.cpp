@@ -6,6 +6,7 @@
 
 #include "game/combat/InputController.h"
 #include "game/combat/UIGameController.h"
+#include "scenes/Decoration.h"
 #include "scenes/HelicopterTemplate.h"
 #include "scenes/HelicopterTouchControls.h"
 #include "scenes/SceneUi.h"
@@ -137,17 +138,7 @@ void help(Object& canvas, Heliwing::InputModel::InputController& input) {
                    "Fly through the rings to the goal. Don't touch the ground!"});
     engine::Button& button =
         ui::button(canvas, "BtnHelp", centred({130, 70}, {380, 295}), "SHOW", palette::cloud, nullptr, 26);
-    engine::Ref<Object> keysRef(keys), touchRef(touch);
-    engine::Ref<Heliwing::InputModel::InputController> source(input);
-    engine::Ref<engine::Text> text(*button.object().getComponentInChildren<engine::Text>());
-    button.onClick().subscribe(button, [keysRef, touchRef, source, text] {
-        const bool mobile = source && source->isMobile;
-        Object* panel = mobile ? touchRef.get() : keysRef.get();
-        if (!panel) return;
-        const bool show = !panel->activeSelf();
-        panel->setActive(show);
-        if (engine::Text* t = text.get()) t->setText(show ? "CLOSE" : "SHOW");
-    });
+    addHelpToggle(button, keys, touch, DemoController::readIsMobile(input));
 }
 
 } // namespace
