@@ -4,6 +4,7 @@
 // screen when there is no display), and a headless run of fixed 1/60 s frames with a summary.
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneAudio.h"
 
 namespace {
 
@@ -55,6 +57,12 @@ int runHeadless(const app::GameOptions& options) {
 
 int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {
     const bool screenshot = !options.screenshot.empty();
+    // The menus' tune takes a while to synthesise: it is made while the window opens (the menu
+    // waits for it if it is not done yet).
+    auto sounds = std::async(std::launch::async, [] {
+        scenes::audio::menuMusic();
+        scenes::audio::buttonClick();
+    });
     const auto rememberedPath = engine::WindowSettings::defaultPath();
     const engine::WindowSettings remembered = engine::WindowSettings::load(rememberedPath);
     std::string error;

@@ -170,8 +170,7 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
         if (!filter || !filter->mesh()) continue;
         const GlMesh* mesh = meshes.get(filter->mesh());
         if (!mesh) continue;
-        const Mat4 model = r->transform().localToWorldMatrix();
-        frame_.push_back({r, mesh, model, filter->mesh()->bounds().transformed(model), r->object().layer()});
+        frame_.push_back({r, mesh, r->worldMatrix(), r->bounds(), r->object().layer()});
     }
 }
 
