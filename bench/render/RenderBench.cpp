@@ -73,11 +73,27 @@ std::unique_ptr<Host> gameHost() {
 
 void report(benchmark::State& state, const DesktopRenderer& renderer) {
     const RenderStats& s = renderer.stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = s.meshDraws;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["culled"] = s.culled;
     state.counters["shadowDraws"] = s.shadowDraws;
+    state.counters["uiTriangles"] = static_cast<double>(s.uiTriangles);
+    state.counters["batchDraws"] = s.batchDraws;
+}
+
+// Frames drawn to the end, timed by hand: the set-up before the loop (building the scene, the
+// warm-up frames) must not count, whatever the benchmark library's timer does around it.
+void timedFrames(benchmark::State& state, Host& host) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        host.runFrame(1.0 / 60.0);
+        window()->gl().Finish();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["fps"] = total > 0 ? static_cast<double>(state.iterations()) / total : 0;
 }
 
 void BM_SceneFrame(benchmark::State& state, const char* scene) {
@@ -88,17 +104,15 @@ void BM_SceneFrame(benchmark::State& state, const char* scene) {
     host->scenes().loadScene(scene);
     for (int i = 0; i < 120; ++i)
         host->runFrame(1.0 / 60.0); // past the fade-in
-    for (auto _ : state) {
-        host->runFrame(1.0 / 60.0);
-        window()->gl().Finish();
-    }
+    window()->gl().Finish();
+    timedFrames(state, *host);
     report(state, renderer);
 }
-BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, scenes::kMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, LevelSelection, scenes::kLevelSelection)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Car, scenes::kCar)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Heli, scenes::kHeli)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Boat, scenes::kBoat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, scenes::kMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, LevelSelection, scenes::kLevelSelection)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Car, scenes::kCar)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Heli, scenes::kHeli)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Boat, scenes::kBoat)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // 5,000 toy boxes over a 400 m square, a sun, and cameras low over the middle looking along it.
 void fillWithBoxes(Host& host, int count) {
@@ -137,13 +151,11 @@ void BM_ManyObjectsFrame(benchmark::State& state) {
     // The second camera, like the radar: a small square in a corner.
     if (state.range(0) == 2) addCamera(*host, {0.8f, 0.7f, 200.0f / width, 200.0f / height}, 1);
     host->runFrame(1.0 / 60.0);
-    for (auto _ : state) {
-        host->runFrame(1.0 / 60.0);
-        window()->gl().Finish();
-    }
+    window()->gl().Finish();
+    timedFrames(state, *host);
     report(state, renderer);
 }
-BENCHMARK(BM_ManyObjectsFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ManyObjectsFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // What finding the drawable renderers costs each camera: the renderer list and the view test
 // against the scan of every object with a cast the renderer did before (the baseline).
