@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/QuietStderr.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/UserDirectories.h"
@@ -68,12 +70,23 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     std::string error;
     // Declared before the host: the host's renderer draws with the window's GL context.
     const bool fullscreen = options.fullscreen || (!options.windowGiven && remembered.fullscreen);
+    // The display server, the GL driver and the sound library talk on stderr while they start;
+    // a player sees none of it unless asked for (--verbose), and the log keeps it.
+    std::unique_ptr<engine::QuietStderr> quiet = options.verbose ? nullptr : engine::QuietStderr::begin();
+    auto keepStartupNoise = [&quiet](bool show) {
+        if (!quiet) return;
+        for (const std::string& line : quiet->end())
+            show ? (void)std::fprintf(stderr, "%s\n", line.c_str()) : engine::Log::info("system: " + line);
+        quiet.reset();
+    };
     auto window = engine::DesktopWindow::open(engine::WindowDesc{.width = options.width,
                                                                  .height = options.height,
                                                                  .fullscreen = fullscreen,
                                                                  .allowOffscreen = screenshot},
                                               &error);
     if (!window) {
+        // Why there is no window may be in what the libraries said.
+        keepStartupNoise(true);
         std::fprintf(stderr,
                      "pocket-pilots: cannot open the game window: %s.\n"
                      "Run it without a window with --headless (for example: --headless --seconds 10).\n",
@@ -90,8 +103,10 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     run.screenshotPath = options.screenshot;
     run.screenshotFolder = (engine::UserDirectories::picturesHome() / "Pocket Pilots").string();
     run.fullscreenChanged = [rememberedPath](bool on) { engine::WindowSettings{.fullscreen = on}.save(rememberedPath); };
+    run.startedUp = [&keepStartupNoise] { keepStartupNoise(false); };
     const auto wallStart = std::chrono::steady_clock::now();
     const int status = loop.run(run);
+    keepStartupNoise(false);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (options.verbose || options.secondsGiven || screenshot)
         std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second, first frame "

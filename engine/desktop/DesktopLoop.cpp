@@ -139,9 +139,14 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     auto last = Clock::now();
     double elapsed = 0;
     int status = 0;
+    bool startedUpTold = false;
     while (!host_.quitRequested()) {
         pollEvents();
-        settleAudio();
+        const bool settled = settleAudio();
+        if (settled && frames_ > 0 && !startedUpTold) {
+            startedUpTold = true;
+            if (options.startedUp) options.startedUp();
+        }
         if (fullscreenToggled_) {
             fullscreenToggled_ = false;
             if (options.fullscreenChanged) options.fullscreenChanged(window_.fullscreen());
