@@ -44,6 +44,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --scene NAME       start on another scene (names below)\n"
         "  --fullscreen       start full screen (F11 or Alt+Enter switch it while playing)\n"
         "  --window WxH       the window's size, for example --window 1600x900 (at least 640x480)\n"
+        "  --level N          make level N (1 to 12) the current one, to start a gameplay scene directly\n"
         "  --seconds S        stop after S seconds (a number above 0)\n"
         "  --screenshot FILE  write the last picture to FILE, a .png (draws off screen without a display)\n"
         "  --headless         run without a window for --seconds of 1/60 s frames and print a summary\n"
@@ -104,6 +105,15 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
                 return fail("--seconds takes a number of seconds above 0, like 3 or 0.5, not " + quoted(text));
             o.seconds = seconds;
             o.secondsGiven = true;
+        } else if (arg == "--level") {
+            if (!hasValue) return fail(takesValue("a level number from 1 to 12"));
+            const std::string text(args[++i]);
+            char* end = nullptr;
+            errno = 0;
+            const long level = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || !end || *end != '\0' || errno == ERANGE || level < 1 || level > 12)
+                return fail("--level takes a level number from 1 to 12, not " + quoted(text));
+            o.level = static_cast<int>(level);
         } else if (arg == "--window") {
             if (!hasValue) return fail(takesValue("a size like 1280x720"));
             const std::string_view text = args[++i];

@@ -24,6 +24,8 @@ struct GameOptions {
     double seconds = 5.0;
     bool secondsGiven = false;
     std::string screenshot;
+    // The current level to store before the first scene opens (0: keep the saved one).
+    int level = 0;
 };
 
 struct ParsedCommandLine {

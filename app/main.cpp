@@ -18,9 +18,12 @@
 #include "engine/desktop/QuietStderr.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SettingsFile.h"
 #include "engine/platform/UserDirectories.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
+#include "game/SceneNames.h"
+#include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneAudio.h"
 
@@ -32,15 +35,34 @@ const std::vector<std::string> sceneNames = {scenes::kMainMenu, scenes::kLevelSe
 // The services of a desktop run: the user's settings and saved progress, links opened by the
 // desktop, analytics to the data directory, and the local ad network. The platform goes first:
 // the others use it, and services are removed in the reverse order.
+// The game's content folder ships an offline promotion feed with its icons, so the more-games
+// panel works without a network; a settings file can point the feed at a real server instead.
+void useShippedContent(engine::Settings& settings) {
+    if (settings.localContentDirectory.empty()) settings.localContentDirectory = PP_CONTENT_DIR;
+    if (settings.promotionFeedUrl != engine::Settings{}.promotionFeedUrl) return;
+    std::string path = settings.localContentDirectory + "/promo/feed.json";
+    std::string url = "file://";
+    for (char c : path) url += c == ' ' ? std::string("%20") : std::string(1, c);
+    settings.promotionFeedUrl = url;
+}
+
 void installDesktopServices(engine::Host& host) {
-    auto& platform = host.setService<engine::PlatformServices>(engine::PlatformServices::desktop());
+    engine::Settings settings = engine::SettingsFile::load();
+    useShippedContent(settings);
+    auto& platform =
+        host.setService<engine::PlatformServices>(engine::PlatformServices::desktop(std::move(settings)));
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
+}
+
+void applyLevel(const app::GameOptions& options) {
+    if (options.level > 0) _PlayerPrefs::SetCurrentLevelNumber(options.level);
 }
 
 int runHeadless(const app::GameOptions& options) {
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
@@ -95,6 +117,7 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     }
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;

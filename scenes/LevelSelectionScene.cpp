@@ -9,6 +9,7 @@
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LoadingBar.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
 #include "scenes/SceneUi.h"
 #include "scenes/ToyIcons.h"
 
@@ -145,6 +146,7 @@ void buildLevelSelection(engine::Host& host) {
 
     Object& canvas = ui::canvas(host, "LevelCanvas");
     skyBackdrop(canvas);
+    addMenuDecoration(canvas);
     ui::label(canvas, "Title", centred({900, 100}, {0, 262}), "Choose a level", 68, palette::white);
     ui::card(canvas, "StarBadge", centred({190, 76}, {515, 262}), palette::paper, 38);
     ui::icon(canvas, "StarIcon", centred({60, 60}, {470, 264}), engine::ShapeTextures::star(60), palette::star);

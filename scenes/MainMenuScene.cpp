@@ -5,6 +5,8 @@
 #include "game/services/MobAdsNetwork.h"
 #include "scenes/MenuBackdrop.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
+#include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -63,6 +65,7 @@ void buildMainMenu(engine::Host& host) {
     ui::button(canvas, "BtnAdsChoice", centred({260, 80}, {340, -270}), "Ads choice", palette::paper, [consentRef] {
         if (Object* panel = consentRef.get()) panel->setActive(true);
     });
+    buildMoreGamesPanel(host, canvas);
     // The consent panel was made before the ads-choice button; it must draw above the menu.
     consent.transform().setAsLastSibling();
     Object& card = consent.transform().find("Card")->object();
@@ -86,6 +89,8 @@ void buildMainMenu(engine::Host& host) {
     Object& exitCard = exit.transform().find("Card")->object();
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
+
+    addMenuDecoration(canvas);
 
     menu.Dailog = exit;
     menu.policy = policy;

@@ -143,6 +143,38 @@ std::string feedText(int records) {
     return text + "]";
 }
 
+// One level result writes up to five keys; as one batch that is one durable commit instead of five.
+void LevelResultAsOneBatch(benchmark::State& state) {
+    BenchFolder folder;
+    engine::SqlitePreferences store(folder.file("preferences.db"));
+    fillProgress(store);
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        store.beginBatch();
+        for (const char* key : {"l6Star", "Level", "AllLevels", "L6", "L9"})
+            store.setInt(key, value);
+        benchmark::DoNotOptimize(store.commitBatch());
+    }
+}
+BENCHMARK(LevelResultAsOneBatch)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+void BaselineLevelResultAsSeparateWrites(benchmark::State& state) {
+    BenchFolder folder;
+    engine::SqlitePreferences store(folder.file("preferences.db"));
+    fillProgress(store);
+    int value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (const char* key : {"l6Star", "Level", "AllLevels", "L6", "L9"})
+            benchmark::DoNotOptimize(store.setInt(key, value));
+    }
+}
+BENCHMARK(BaselineLevelResultAsSeparateWrites)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
 void JsonFill1000Records(benchmark::State& state) {
     const std::string text = feedText(1000);
     for (auto _ : state) {

@@ -1,7 +1,10 @@
-// Turns PNG or JPEG bytes into an RGBA Texture with stb_image. The header is read first, so an image
-// that claims more pixels than the budget is refused before any pixel memory is taken.
+// Turns PNG or JPEG bytes into an RGBA Texture. Pictures come from outside (the web), so the work goes to
+// libpng and libjpeg, both built for hostile input, each run under the ImageLimits; every fault is a
+// failure with a reason, never a crash or an exit. Safe to call from any thread: it keeps no state and
+// writes no log lines (the caller logs the reason).
 #pragma once
 
+#include "engine/platform/ImageLimits.h"
 #include "engine/platform/WebLimits.h"
 #include "engine/render/Texture.h"
 
@@ -13,15 +16,18 @@ namespace engine {
 
 class ImageDecoder {
 public:
-    explicit ImageDecoder(std::int64_t maxPixels = WebLimits{}.maxImagePixels) : maxPixels_(maxPixels) {}
+    explicit ImageDecoder(std::int64_t maxPixels = WebLimits{}.maxImagePixels)
+        : ImageDecoder(ImageLimits{.maxPixels = maxPixels}) {}
+    explicit ImageDecoder(ImageLimits limits) : limits_(limits) {}
 
-    // The texture, or null with the reason in `error`. Grey and RGB images are widened to RGBA.
+    // The texture, or null with the reason in `error`. Grey, palette and RGB images are widened to RGBA.
     TexturePtr decode(std::string_view bytes, std::string* error = nullptr) const;
 
-    std::int64_t maxPixels() const { return maxPixels_; }
+    std::int64_t maxPixels() const { return limits_.maxPixels; }
+    const ImageLimits& limits() const { return limits_; }
 
 private:
-    std::int64_t maxPixels_;
+    ImageLimits limits_;
 };
 
 } // namespace engine

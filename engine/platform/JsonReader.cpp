@@ -1,25 +1,57 @@
 #include "engine/platform/JsonReader.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonExcerpt.h"
 
 #include <string>
 
 namespace engine {
-namespace {
-// Enough of a wrong value to recognise it in the log, without echoing a whole document.
-std::string shortDump(const nlohmann::json& value) {
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    constexpr std::size_t limit = 60;
-    if (text.size() > limit) text = text.substr(0, limit) + "...";
-    return text;
+
+bool JsonReader::nestingWithin(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxDepth) return false;
+            break;
+        case ']':
+        case '}':
+            // Unbalanced closers are the parser's to report; they cannot deepen anything.
+            if (depth > 0) --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
 }
-} // namespace
 
 std::optional<nlohmann::json> JsonReader::parse(std::string_view text, std::string_view source) {
+    // Checked on the text, before the parser builds a tree that every later walk would have to descend.
+    if (!nestingWithin(text, maxDepth)) {
+        Log::error(std::string(source) + ": JSON nested deeper than " + std::to_string(maxDepth) +
+                   " levels; nothing read");
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& error) {
-        Log::error(std::string(source) + ": malformed JSON (" + error.what() + "); nothing read");
+        Log::error(std::string(source) + ": malformed JSON (" + textExcerpt(error.what()) + "); nothing read");
         return std::nullopt;
     }
 }
@@ -37,7 +69,7 @@ void JsonReader::logNotArray(std::string_view source, const nlohmann::json& valu
 void JsonReader::logWrongType(std::string_view source, const std::string& key, const std::string& expected,
                               const nlohmann::json& value) {
     Log::error(std::string(source) + ": key \"" + key + "\" should be " + expected + ", found " +
-               shortDump(value) + "; keeping its default");
+               jsonExcerpt(value) + "; keeping its default");
 }
 
 std::string JsonReader::entrySource(std::string_view source, std::size_t index) {

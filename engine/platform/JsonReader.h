@@ -1,5 +1,6 @@
 // Fills records from JSON text by field name: missing keys keep the record's defaults, a value of the
-// wrong type is logged (naming the key) and skipped, malformed text is logged and fills nothing.
+// wrong type is logged (naming the key, with a bounded excerpt of the value) and skipped, malformed or
+// too deeply nested text is logged and fills nothing.
 #pragma once
 
 #include "engine/platform/JsonField.h"
@@ -15,6 +16,12 @@ namespace engine {
 
 class JsonReader {
 public:
+    // Deeper documents are refused unread: no record of ours nests more than a few levels, and a deep one
+    // would only exhaust the stack of whatever walks it.
+    static constexpr int maxDepth = 64;
+    // False when arrays and objects in `text` nest deeper than `maxDepth`; one pass, no recursion.
+    static bool nestingWithin(std::string_view text, int maxDepth);
+
     // `source` names where the text came from in log lines, e.g. "settings file \"/home/a/settings.json\"".
     static std::optional<nlohmann::json> parse(std::string_view text, std::string_view source);
 

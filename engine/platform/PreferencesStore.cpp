@@ -1,5 +1,6 @@
 #include "engine/platform/PreferencesStore.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -51,6 +52,15 @@ template <class T, class Stored> bool PreferencesStore::set(std::string_view key
         if (stored && sameValue(*stored, value)) return true;
     }
     PreferenceValue next{Stored(value)};
+    if (batchDepth_ > 0) {
+        const bool firstInBatch = std::find(batchKeys_.begin(), batchKeys_.end(), key) == batchKeys_.end();
+        if (firstInBatch) batchKeys_.emplace_back(key);
+        if (it == values_.end())
+            values_.emplace(std::string(key), Entry{std::move(next), false});
+        else
+            it->second = Entry{std::move(next), false};
+        return true;
+    }
     // An unsaved value stays in memory so the rest of this run sees what the game wrote; it is marked so
     // that the next write of it tries the disk again.
     const bool saved = save(key, next);
@@ -59,6 +69,33 @@ template <class T, class Stored> bool PreferencesStore::set(std::string_view key
     else
         it->second = Entry{std::move(next), saved};
     return saved;
+}
+
+void PreferencesStore::beginBatch() {
+    ++batchDepth_;
+}
+
+bool PreferencesStore::commitBatch() {
+    if (batchDepth_ == 0) return true;
+    if (--batchDepth_ > 0) return true;
+    std::vector<std::string> keys = std::move(batchKeys_);
+    batchKeys_.clear();
+    if (keys.empty()) return true;
+    std::vector<Change> changes;
+    changes.reserve(keys.size());
+    for (const auto& key : keys)
+        changes.emplace_back(key, &values_.find(key)->second.value);
+    const bool saved = saveAll(changes);
+    for (const auto& key : keys)
+        values_.find(key)->second.saved = saved;
+    return saved;
+}
+
+bool PreferencesStore::saveAll(const std::vector<Change>& changes) {
+    bool all = true;
+    for (const auto& [key, value] : changes)
+        all = save(key, *value) && all;
+    return all;
 }
 
 bool PreferencesStore::setInt(std::string_view key, int value) {

@@ -6,18 +6,27 @@
 
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
 namespace {
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr std::uintmax_t maxFileBytes = 1024 * 1024;
 
-template <class T> auto positive() {
-    return [](const nlohmann::json& value) -> std::optional<T> {
+// A limit outside its range would switch a guard off, so it is refused like a value of the wrong type.
+template <class T> auto within(T minimum, T maximum) {
+    return [=](const nlohmann::json& value) -> std::optional<T> {
         auto number = JsonConvert<T>::from(value);
-        if (number && *number > 0) return number;
+        if (number && *number >= minimum && *number <= maximum) return number;
         return std::nullopt;
     };
+}
+
+template <class T> std::string rangeText(T minimum, T maximum) {
+    std::ostringstream text;
+    text << (std::is_floating_point_v<T> ? "a number" : "a whole number") << " from " << minimum << " to "
+         << maximum;
+    return text.str();
 }
 
 using ForcedReachability = std::optional<NetworkReachability>;
@@ -55,18 +64,14 @@ const JsonFields<Settings>& settingsFields() {
 }
 
 const JsonFields<WebLimits>& webFields() {
-    static const JsonFields<WebLimits> fields = {
-        field("connectTimeoutSeconds", &WebLimits::connectTimeoutSeconds, "a number above 0",
-              positive<double>()),
-        field("totalTimeoutSeconds", &WebLimits::totalTimeoutSeconds, "a number above 0", positive<double>()),
-        field("lowSpeedBytesPerSecond", &WebLimits::lowSpeedBytesPerSecond, "a whole number above 0",
-              positive<long>()),
-        field("lowSpeedSeconds", &WebLimits::lowSpeedSeconds, "a whole number above 0", positive<long>()),
-        field("maxBodyBytes", &WebLimits::maxBodyBytes, "a whole number above 0", positive<std::int64_t>()),
-        field("maxImagePixels", &WebLimits::maxImagePixels, "a whole number above 0",
-              positive<std::int64_t>()),
-        field("maxRedirects", &WebLimits::maxRedirects, "a whole number above 0", positive<long>()),
-    };
+    static const JsonFields<WebLimits> fields = [] {
+        JsonFields<WebLimits> all;
+        forEachWebLimit([&](const char* key, auto member, auto minimum, auto maximum) {
+            using T = decltype(minimum);
+            all.push_back(field(key, member, rangeText(minimum, maximum), within<T>(minimum, maximum)));
+        });
+        return all;
+    }();
     return fields;
 }
 

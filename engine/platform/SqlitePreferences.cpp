@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -67,6 +68,23 @@ std::string timeStamp() {
 std::filesystem::path withSuffix(const std::filesystem::path& path, std::string_view suffix) {
     return path.string() + std::string(suffix);
 }
+
+// A file: URI naming `path` opened as immutable; every byte outside the plain set is percent-escaped, so a
+// '?' or '#' in a folder name stays part of the path.
+std::string immutableUri(const std::filesystem::path& path) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
 } // namespace
 
 SqlitePreferences::SqlitePreferences(std::filesystem::path file, std::chrono::milliseconds lockWait)
@@ -118,6 +136,20 @@ void SqlitePreferences::open() {
         attempt = openAndLoad();
     }
     if (walCopied) std::filesystem::remove(walCopy, error);
+
+    if (attempt.outcome == Outcome::Failed) {
+        // A read-only disk (or a file without write permission) still holds the player's progress.
+        const std::string reason = attempt.reason;
+        close();
+        if (openReadOnly().outcome == Outcome::Open) {
+            status_ = Status::ReadOnly;
+            Log::error("preferences store " + quoted(file_) + " can only be read (" + reason +
+                       "); progress is shown but will not be saved this run");
+            return;
+        }
+        close();
+        attempt.reason = reason;
+    }
 
     switch (attempt.outcome) {
     case Outcome::Open:
@@ -178,13 +210,11 @@ SqlitePreferences::Attempt SqlitePreferences::openAndLoad() {
     if ((code = sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr)) != SQLITE_OK)
         return fail(code, false);
 
-    // Everything is read and judged before anything is written, so a file that is not ours leaves
-    // this function byte for byte as it came.
-    if ((code = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(code, true);
+    // SQLite opens a write-protected file for reading without a word; that is the read-only case.
+    if (sqlite3_db_readonly(db_, "main") == 1) return {Outcome::Failed, "the file is write-protected"};
+
     bool fresh = false;
-    Attempt attempt = checkSchema(fresh);
-    if (attempt.outcome == Outcome::Open && !fresh) attempt = loadRows();
-    sqlite3_exec(db_, attempt.outcome == Outcome::Open ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    Attempt attempt = loadInTransaction(fresh);
     if (attempt.outcome != Outcome::Open) return attempt;
 
     {
@@ -205,6 +235,41 @@ SqlitePreferences::Attempt SqlitePreferences::openAndLoad() {
     code = sqlite3_prepare_v3(db_, upsertSql, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
     if (code != SQLITE_OK) return fail(code, true);
     return {};
+}
+
+SqlitePreferences::Attempt SqlitePreferences::loadInTransaction(bool& fresh) {
+    // Everything is read and judged before anything is written, so a file that is not ours leaves
+    // this function byte for byte as it came.
+    const int code = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return fail(code, true);
+    Attempt attempt = checkSchema(fresh);
+    if (attempt.outcome == Outcome::Open && !fresh) attempt = loadRows();
+    sqlite3_exec(db_, attempt.outcome == Outcome::Open ? "COMMIT" : "ROLLBACK", nullptr, nullptr, nullptr);
+    return attempt;
+}
+
+SqlitePreferences::Attempt SqlitePreferences::openReadOnly() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error)) return {Outcome::Failed, "there is no file to read"};
+    // A WAL left by a crash holds the newest values and is read with the file. Without one, a folder we
+    // cannot write to would not even let SQLite make its WAL index; then the file alone is all there is,
+    // and opened as immutable it needs none.
+    const bool walPresent = std::filesystem::exists(withSuffix(file_, "-wal"), error);
+    for (const bool immutable : {false, true}) {
+        if (immutable && walPresent) break;
+        close();
+        const std::string name = immutable ? immutableUri(file_) : file_.string();
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | (immutable ? SQLITE_OPEN_URI : 0);
+        if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) continue;
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, static_cast<int>(lockWait_.count()));
+        // As for writing: the WAL index then lives in memory and needs no -shm file beside the store.
+        sqlite3_exec(db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+        bool fresh = false;
+        const Attempt attempt = loadInTransaction(fresh);
+        if (attempt.outcome == Outcome::Open && !fresh) return attempt;
+    }
+    return {Outcome::Failed, "the file could not be read either"};
 }
 
 SqlitePreferences::Attempt SqlitePreferences::checkSchema(bool& fresh) {
@@ -275,8 +340,7 @@ SqlitePreferences::Attempt SqlitePreferences::loadRows() {
     return {};
 }
 
-bool SqlitePreferences::save(std::string_view key, const PreferenceValue& value) {
-    if (upsert_ == nullptr) return false;
+int SqlitePreferences::upsert(std::string_view key, const PreferenceValue& value) {
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 2, IntKind);
@@ -296,9 +360,38 @@ bool SqlitePreferences::save(std::string_view key, const PreferenceValue& value)
     const int code = sqlite3_step(upsert_);
     sqlite3_reset(upsert_);
     sqlite3_clear_bindings(upsert_);
-    if (code == SQLITE_DONE) return true;
-    Log::error("preferences store " + quoted(file_) + ": could not save key \"" + std::string(key) + "\" (" +
+    return code;
+}
+
+void SqlitePreferences::logSaveFailure(std::string_view what) {
+    Log::error("preferences store " + quoted(file_) + ": could not save " + std::string(what) + " (" +
                sqlite3_errmsg(db_) + ")");
+}
+
+bool SqlitePreferences::save(std::string_view key, const PreferenceValue& value) {
+    if (upsert_ == nullptr) return false;
+    if (upsert(key, value) == SQLITE_DONE) return true;
+    logSaveFailure("key \"" + std::string(key) + "\"");
+    return false;
+}
+
+bool SqlitePreferences::saveAll(const std::vector<Change>& changes) {
+    if (upsert_ == nullptr) return false;
+    // IMMEDIATE takes the write lock up front, so the batch cannot fail half-way for want of it.
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        logSaveFailure(std::to_string(changes.size()) + " values together");
+        return false;
+    }
+    for (const auto& [key, value] : changes) {
+        if (upsert(key, *value) == SQLITE_DONE) continue;
+        logSaveFailure(std::to_string(changes.size()) + " values together, none was kept; key \"" +
+                       std::string(key) + "\" failed");
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    logSaveFailure(std::to_string(changes.size()) + " values together, none was kept");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 

@@ -19,6 +19,7 @@ class SqlitePreferences final : public PreferencesStore {
 public:
     enum class Status {
         Open,        // values are saved to the file
+        ReadOnly,    // the file is read (progress shows) but cannot be written; changes last this run only
         Locked,      // another running copy holds the file; values last this run only
         Unavailable, // the file could not be opened or replaced; values last this run only
     };
@@ -43,6 +44,8 @@ public:
 
 protected:
     bool save(std::string_view key, const PreferenceValue& value) override;
+    // One transaction: all the changes reach the file or none do.
+    bool saveAll(const std::vector<Change>& changes) override;
 
 private:
     enum class Outcome { Open, Locked, Damaged, Failed };
@@ -53,6 +56,10 @@ private:
 
     void open();
     Attempt openAndLoad();
+    Attempt openReadOnly();
+    Attempt loadInTransaction(bool& fresh);
+    int upsert(std::string_view key, const PreferenceValue& value);
+    void logSaveFailure(std::string_view what);
     Attempt checkSchema(bool& fresh);
     Attempt loadRows();
     Attempt fail(int code, bool contentStage);

@@ -1,11 +1,14 @@
 #include "engine/platform/WebClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonExcerpt.h"
 #include "engine/platform/Settings.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -32,12 +35,13 @@ struct UrlHandle {
 };
 
 // Addresses in the log carry neither user names, passwords nor query strings: those may hold keys.
+// Addresses come from outside (a feed's entries), so only a bounded head of a long one is logged.
 std::string loggable(const UrlHandle& handle) {
     const std::string scheme = handle.part(CURLUPART_SCHEME);
-    if (scheme == "file") return "file://" + handle.part(CURLUPART_PATH);
+    if (scheme == "file") return textExcerpt("file://" + handle.part(CURLUPART_PATH), 200);
     std::string text = scheme + "://" + handle.part(CURLUPART_HOST);
     if (auto port = handle.part(CURLUPART_PORT); !port.empty()) text += ":" + port;
-    return text + handle.part(CURLUPART_PATH);
+    return textExcerpt(text + handle.part(CURLUPART_PATH), 200);
 }
 
 bool isInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
@@ -103,11 +107,66 @@ struct WebClient::Transfers {
     }
 };
 
+// Images whose bytes have arrived and whose pixels are being made on the worker thread.
+struct WebClient::Decodes {
+    // Written by the worker, read by the main thread once `ready` is seen.
+    struct Result {
+        std::atomic<bool> ready = false;
+        TexturePtr texture;
+        std::string error;
+    };
+    struct Pending {
+        std::shared_ptr<WebRequest> request;
+        std::string loggableUrl;
+        std::shared_ptr<Result> result;
+    };
+    std::vector<Pending> pending;
+
+    ~Decodes() {
+        for (auto& decode : pending) {
+            decode.request->error_ = "cancelled: the web client shut down";
+            decode.request->done_ = true;
+        }
+    }
+};
+
+namespace {
+// Every option is checked: one that does not take (an old libcurl, a value it refuses) would silently drop
+// a limit, so the request is refused instead.
+class EasyOptions {
+public:
+    explicit EasyOptions(CURL* easy) : easy_(easy) {}
+    template <class T> void set(CURLoption option, T value) {
+        if (failed_ != CURLE_OK) return;
+        const CURLcode code = curl_easy_setopt(easy_, option, value);
+        if (code == CURLE_OK) return;
+        failed_ = code;
+        failedOption_ = option;
+    }
+    bool ok() const { return failed_ == CURLE_OK; }
+    std::string reason() const {
+        return "the transfer could not be set up (option " + std::to_string(static_cast<int>(failedOption_)) +
+               ": " + curl_easy_strerror(failed_) + ")";
+    }
+
+private:
+    CURL* easy_;
+    CURLcode failed_ = CURLE_OK;
+    CURLoption failedOption_ = CURLOPT_URL;
+};
+
+// The limits are range-checked, so this stays within 100 ms to an hour and never rounds to 0 ("no limit").
+long milliseconds(double seconds) {
+    return std::lround(seconds * 1000.0);
+}
+} // namespace
+
 WebClient::WebClient(WebLimits limits, std::filesystem::path localContentDirectory)
-    : limits_(limits), localContentDirectory_(std::move(localContentDirectory)),
-      decoder_(limits.maxImagePixels) {
+    : limits_(checkedWebLimits(limits, "web limits")), localContentDirectory_(std::move(localContentDirectory)),
+      decoder_(limits_.maxImagePixels) {
     initialiseCurlOnce();
     transfers_ = std::make_unique<Transfers>();
+    decodes_ = std::make_unique<Decodes>();
 }
 
 WebClient::WebClient(const Settings& settings) : WebClient(settings.web, settings.localContentDirectory) {}
@@ -125,7 +184,7 @@ std::shared_ptr<WebRequest> WebClient::postJson(std::string_view url, std::strin
 }
 
 std::size_t WebClient::activeCount() const {
-    return transfers_->active.size();
+    return transfers_->active.size() + decodes_->pending.size();
 }
 
 std::shared_ptr<WebRequest> WebClient::start(WebRequest::Kind kind, std::string_view url,
@@ -165,33 +224,38 @@ std::shared_ptr<WebRequest> WebClient::start(WebRequest::Kind kind, std::string_
 
     CURL* easy = curl_easy_init();
     if (easy == nullptr) return refuse(shown, "out of transfer handles");
-    const auto milliseconds = [](double seconds) { return static_cast<long>(seconds * 1000.0); };
-    curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    EasyOptions options(easy);
+    options.set(CURLOPT_URL, request->url_.c_str());
+    options.set(CURLOPT_PROTOCOLS_STR, protocols);
+    options.set(CURLOPT_REDIR_PROTOCOLS_STR, webProtocols);
+    options.set(CURLOPT_FOLLOWLOCATION, 1L);
+    options.set(CURLOPT_MAXREDIRS, limits_.maxRedirects);
     // The connect timeout also bounds the name lookup, which the threaded resolver can abandon.
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits_.connectTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds(limits_.totalTimeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
-    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    options.set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(limits_.connectTimeoutSeconds));
+    options.set(CURLOPT_TIMEOUT_MS, milliseconds(limits_.totalTimeoutSeconds));
+    options.set(CURLOPT_LOW_SPEED_LIMIT, limits_.lowSpeedBytesPerSecond);
+    options.set(CURLOPT_LOW_SPEED_TIME, limits_.lowSpeedSeconds);
+    options.set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxBodyBytes));
+    options.set(CURLOPT_NOSIGNAL, 1L);
     // A proxy cannot reach this machine's own loopback; it must not be asked to.
-    curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfers::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    options.set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    options.set(CURLOPT_SSL_VERIFYPEER, 1L);
+    options.set(CURLOPT_SSL_VERIFYHOST, 2L);
+    options.set(CURLOPT_USERAGENT, userAgent);
+    options.set(CURLOPT_WRITEFUNCTION, &Transfers::onBody);
+    options.set(CURLOPT_WRITEDATA, static_cast<void*>(transfer.get()));
+    options.set(CURLOPT_ERRORBUFFER, static_cast<char*>(transfer->errorText));
+    options.set(CURLOPT_PRIVATE, static_cast<void*>(transfer.get()));
     if (kind == WebRequest::Kind::PostJson) {
         transfer->headers = curl_slist_append(nullptr, "Content-Type: application/json");
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.data());
+        options.set(CURLOPT_HTTPHEADER, transfer->headers);
+        options.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        options.set(CURLOPT_COPYPOSTFIELDS, body.data());
+    }
+    if (!options.ok()) {
+        curl_slist_free_all(transfer->headers);
+        curl_easy_cleanup(easy);
+        return refuse(shown, options.reason());
     }
 
     if (curl_multi_add_handle(transfers_->multi, easy) != CURLM_OK) {
@@ -203,7 +267,26 @@ std::shared_ptr<WebRequest> WebClient::start(WebRequest::Kind kind, std::string_
     return request;
 }
 
+void WebClient::collectDecodedImages() {
+    auto& pending = decodes_->pending;
+    for (auto it = pending.begin(); it != pending.end();) {
+        if (!it->result->ready.load(std::memory_order_acquire)) {
+            ++it;
+            continue;
+        }
+        WebRequest& request = *it->request;
+        request.texture_ = std::move(it->result->texture);
+        request.error_ = std::move(it->result->error);
+        if (!request.error_.empty())
+            Log::error("web request " + it->loggableUrl + " failed: " + request.error_);
+        request.done_ = true;
+        it = pending.erase(it);
+    }
+}
+
 void WebClient::poll() {
+    // Before the transfers, so a picture decoded since the last frame is handed over now, not one later.
+    collectDecodedImages();
     if (transfers_->active.empty()) return;
     int running = 0;
     curl_multi_perform(transfers_->multi, &running);
@@ -240,9 +323,13 @@ void WebClient::poll() {
         } else if (transfer->web && (status < 200 || status > 299)) {
             request.error_ = "HTTP status " + std::to_string(status);
         } else if (request.kind_ == WebRequest::Kind::Image) {
-            request.texture_ = decoder_.decode(transfer->body, &request.error_);
-            refused = request.texture_ == nullptr;
-            transfer->body.clear();
+            auto result = std::make_shared<Decodes::Result>();
+            decodes_->pending.push_back({transfer->request, transfer->loggableUrl, result});
+            worker_.submit([decoder = decoder_, result, bytes = std::move(transfer->body)] {
+                result->texture = decoder.decode(bytes, &result->error);
+                result->ready.store(true, std::memory_order_release);
+            });
+            continue;
         }
         request.text_ = std::move(transfer->body);
         if (!request.error_.empty()) {

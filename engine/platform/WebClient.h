@@ -1,8 +1,11 @@
 // Web requests on libcurl's multi interface, advanced by poll() once a frame on the main thread: nothing
-// blocks and no thread of ours runs. Every request is bounded by the WebLimits and fetches only http and
-// https (file: only inside the local content folder); redirects go to http and https only.
+// blocks. Every request is bounded by the WebLimits and fetches only http and https (file: only inside the
+// local content folder); redirects go to http and https only. Images are decoded on the engine's worker
+// thread and handed over by a later poll, so a large picture never stalls a frame; requests and their
+// handles are only ever touched on the main thread.
 #pragma once
 
+#include "engine/platform/BackgroundWorker.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/WebLimits.h"
 #include "engine/platform/WebRequest.h"
@@ -31,21 +34,28 @@ public:
     std::shared_ptr<WebRequest> getImage(std::string_view url);
     std::shared_ptr<WebRequest> postJson(std::string_view url, std::string_view jsonBody);
 
-    // Moves every transfer on as far as it can go without waiting, and completes the finished ones.
+    // Moves every transfer on as far as it can go without waiting, and completes the finished ones; an
+    // image completes at the first poll after its decoding ended.
     void poll();
+    // Transfers running and images being decoded.
     std::size_t activeCount() const;
 
     const WebLimits& limits() const { return limits_; }
 
 private:
     struct Transfers;
+    struct Decodes;
 
     std::shared_ptr<WebRequest> start(WebRequest::Kind kind, std::string_view url, std::string_view body);
+    void collectDecodedImages();
 
     WebLimits limits_;
     std::filesystem::path localContentDirectory_;
     ImageDecoder decoder_;
     std::unique_ptr<Transfers> transfers_;
+    std::unique_ptr<Decodes> decodes_;
+    // Last, so it goes first: no job runs once the rest of the client is being taken down.
+    BackgroundWorker worker_;
 };
 
 } // namespace engine

@@ -24,7 +24,7 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_FALSE(none.options.secondsGiven);
 
     const auto full = parse({"--scene", "RC Car OI", "--fullscreen", "--window", "1600x900", "--seconds", "2.5",
-                             "--screenshot", "shot.PNG", "--verbose"});
+                             "--screenshot", "shot.PNG", "--verbose", "--level", "12"});
     ASSERT_TRUE(full.ok) << full.error;
     EXPECT_EQ(full.options.scene, "RC Car OI");
     EXPECT_TRUE(full.options.fullscreen);
@@ -33,6 +33,8 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_DOUBLE_EQ(full.options.seconds, 2.5);
     EXPECT_EQ(full.options.screenshot, "shot.PNG");
     EXPECT_TRUE(full.options.verbose);
+    EXPECT_EQ(full.options.level, 12);
+    EXPECT_EQ(none.options.level, 0);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
 }
@@ -58,6 +60,10 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--window", "100x100"}, "from 640x480"},
         {{"--window", "1280x"}, "like 1280x720"},
         {{"--scene", "Moon"}, "\"0_MainMenu\", \"1_LevelSelection\""},
+        {{"--level", "0"}, "from 1 to 12"},
+        {{"--level", "13"}, "from 1 to 12"},
+        {{"--level", "3a"}, "not \"3a\""},
+        {{"--level"}, "--level needs"},
         {{"--fly"}, "unknown option \"--fly\""},
     };
     for (const Case& c : cases) {
@@ -73,7 +79,7 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
-                               "--verbose", "--version", "--help", "F11", "F12"})
+                               "--level", "--verbose", "--version", "--help", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;

@@ -123,7 +123,7 @@ TEST(MenuNavigationTest, TheArrowsReachEveryButtonOfTheMainMenuAndItsDialogs) {
 
     const std::set<std::string> menu = reachedByArrows(host);
     EXPECT_EQ(menu, namesOf(nav.reachable()));
-    EXPECT_EQ(menu, (std::set<std::string>{"BtnPlay", "BtnPrivacyPolicy", "BtnRateUs", "BtnAdsChoice"}));
+    EXPECT_EQ(menu, (std::set<std::string>{"BtnPlay", "BtnPrivacyPolicy", "BtnRateUs", "BtnAdsChoice", "BtnMoreGames"}));
 
     // Escape opens the exit dialog; the focus moves into it, and Enter answers.
     testsupport::pressKey(host, Key::Escape);

@@ -41,6 +41,15 @@ inline void tap(testsupport::TestHost& host, const std::string& name) {
     testsupport::tapButton(host, *b);
 }
 
+// In the level selection: pages the level grid to the level's button and taps it.
+inline void pickLevel(testsupport::TestHost& host, int level) {
+    const std::string button = "Level" + std::to_string(level);
+    for (int i = 0; i < 3 && !shown(host, button); ++i) tap(host, "BtnPrevious");
+    for (int i = 0; i < 3 && !shown(host, button); ++i) tap(host, "BtnNext");
+    ASSERT_TRUE(shown(host, button));
+    tap(host, button);
+}
+
 // A game host with the five scenes registered, the fade over (touches pass), at `scene`.
 inline void open(testsupport::GameTestHost& host, const char* scene) {
     scenes::registerGameScenes(host.scenes().registry());

@@ -102,9 +102,11 @@ TEST(EventTest, AnOwnedHandlerIsNotCalledOnceItsOwnerIsDestroyed) {
     engine::Object& goner = host.createObject("goner");
     engine::Object& victim = host.createObject("victim");
     event.subscribe(goner, [&] { calls.push_back("goner"); });
+    // A Ref, because the second call comes after the victim is gone.
+    const engine::Ref<engine::Object> victimRef(&victim);
     event.subscribe(keeper, [&] {
         calls.push_back("keeper");
-        host.destroy(victim);
+        if (engine::Object* alive = victimRef.get()) host.destroy(*alive);
     });
     event.subscribe(victim, [&] { calls.push_back("victim"); });
     event.subscribe([&] { calls.push_back("free"); });

@@ -120,6 +120,21 @@ TEST_F(JsonReaderTest, MalformedInputIsLoggedAndFillsNothing) {
     }
 }
 
+// The parser's message quotes the token it stopped at; an unterminated text is the rest of the file.
+TEST_F(JsonReaderTest, TheParsersMessageAboutMalformedInputIsBoundedInTheLog) {
+    for (const std::string& input : {R"({"name": ")" + std::string(500000, 'x'),
+                                     R"({"name": 1)" + std::string(500000, '2') + "x}"}) {
+        Log::clear();
+        Entry entry;
+        EXPECT_FALSE(JsonReader::fill(input, entry, entryFields(), "test input"));
+        ASSERT_EQ(Log::entries().size(), 1u);
+        const std::string& line = Log::entries()[0].text;
+        EXPECT_NE(line.find("test input: malformed JSON ("), std::string::npos) << line.substr(0, 200);
+        EXPECT_NE(line.find("...); nothing read"), std::string::npos) << line.substr(0, 200);
+        EXPECT_LT(line.size(), 240u) << line.substr(0, 200);
+    }
+}
+
 TEST_F(JsonReaderTest, AnArrayOfFlatObjectsBecomesOneRecordEach) {
     const auto entries = JsonReader::fillArray<Entry>(
         R"([{"name": "Car", "count": 1}, {"name": "Heli", "shown": false}, {"count": "x"}, 7, {}])",
@@ -176,6 +191,77 @@ TEST_F(JsonReaderTest, ACustomConversionRefusesValuesItDoesNotAccept) {
     EXPECT_TRUE(Log::contains(LogLevel::Error, "a whole number from 1 to 9"));
     JsonReader::fill(R"({"retries": 5})", limits, fields, "limits");
     EXPECT_EQ(limits.retries, 5);
+}
+
+// Nesting is judged on the text before any parse, so neither the parser nor a log line ever descends into
+// a deep document. Brackets inside strings do not count; escaped quotes do not end a string.
+TEST_F(JsonReaderTest, NestingIsCountedOnTheTextOutsideStrings) {
+    struct Case {
+        std::string text;
+        int limit;
+        bool within;
+    };
+    const std::vector<Case> cases = {
+        {"[[[]]]", 3, true},
+        {"[[[]]]", 2, false},
+        {R"({"a": {"b": [1]}})", 3, true},
+        {R"({"a": {"b": [1]}})", 2, false},
+        {R"(["[[[[[[", "{{{{"])", 1, true},
+        {R"(["a \" [[[[", 1])", 1, true},
+        {R"(["a \\", [[1]]])", 2, false},
+        {"]]]]][[", 2, true},
+        {std::string(65, '[') + std::string(65, ']'), 64, false},
+        {std::string(64, '[') + std::string(64, ']'), 64, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonReader::nestingWithin(c.text, c.limit), c.within) << c.text << " at " << c.limit;
+}
+
+// 100,000 nested arrays are 200 KB, well under any file cap; in a known key they once reached the
+// wrong-type log line, which walked the value recursively until the stack ran out.
+TEST_F(JsonReaderTest, ADeeplyNestedDocumentIsRefusedUnreadWithAClearError) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {R"({"name": )" + deep + "}", "[" + deep + "]", deep}) {
+        Log::clear();
+        Entry entry;
+        entry.name = "kept";
+        EXPECT_FALSE(JsonReader::fill(text, entry, entryFields(), "feed \"promo\""));
+        EXPECT_EQ(entry.name, "kept");
+        EXPECT_FALSE(JsonReader::fillArray<Entry>(text, entryFields(), "feed \"promo\"").has_value());
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "feed \"promo\": JSON nested deeper than 64 levels"));
+    }
+    // The reader carries on with the next document.
+    Entry entry;
+    EXPECT_TRUE(JsonReader::fill(R"({"name": [[["deep enough"]]], "count": 2})", entry, entryFields(), "feed"));
+    EXPECT_EQ(entry.count, 2);
+}
+
+TEST_F(JsonReaderTest, AWrongValueIsShownInTheLogAsABoundedExcerpt) {
+    struct Case {
+        std::string json;
+        std::string shown;
+    };
+    const std::string longText(5000, 'x');
+    std::string wideArray = "[";
+    for (int i = 0; i < 20000; ++i)
+        wideArray += std::to_string(i) + ",";
+    wideArray += "0]";
+    const std::string nested = std::string(60, '[') + std::string(60, ']');
+    for (const Case& c : {
+             Case{"42", "found 42;"},
+             Case{R"({"b": [1, "two"]})", R"(found {"b": [1, "two"]};)"},
+             Case{"\"" + longText + "\"", "found \"" + std::string(59, 'x') + "...;"},
+             Case{wideArray, "found [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 1...;"},
+             Case{nested, "found " + std::string(60, '[') + "...;"},
+         }) {
+        Log::clear();
+        Entry entry;
+        JsonReader::fill(R"({"tags": )" + c.json + "}", entry, entryFields(), "test");
+        ASSERT_EQ(Log::entries().size(), 1u);
+        const std::string& line = Log::entries()[0].text;
+        EXPECT_NE(line.find(c.shown), std::string::npos) << line;
+        EXPECT_LT(line.size(), 160u) << line;
+    }
 }
 
 } // namespace

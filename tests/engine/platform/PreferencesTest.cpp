@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/MemoryPreferences.h"
+#include "engine/platform/PreferencesBatch.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SqlitePreferences.h"
 
@@ -17,7 +18,9 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <random>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using engine::Log;
@@ -145,6 +148,53 @@ TYPED_TEST(PreferencesContract, KeysAreCaseSensitiveAndHoldOneTypeAtATime) {
     EXPECT_EQ(store->getFloat("mixed", 9.0f), 9.0f);
 }
 
+TYPED_TEST(PreferencesContract, ABatchIsReadBackAtOnceAndKeptByItsOutermostCommit) {
+    auto store = this->make();
+    store->setInt("Level", 2);
+    {
+        engine::PreferencesBatch result(*store);
+        EXPECT_TRUE(store->setInt("l2Star", 3));
+        EXPECT_TRUE(store->setInt("Level", 3));
+        EXPECT_EQ(store->getInt("Level"), 3) << "a batch's value reads back before it commits";
+        {
+            engine::PreferencesBatch inner(*store);
+            store->setInt("AllLevels", 1);
+            EXPECT_TRUE(inner.commit());
+            EXPECT_TRUE(store->inBatch()) << "an inner commit leaves the outer batch open";
+        }
+        EXPECT_TRUE(result.commit());
+        EXPECT_FALSE(store->inBatch());
+    }
+    EXPECT_EQ(store->getInt("Level"), 3);
+    EXPECT_EQ(store->getInt("l2Star"), 3);
+    EXPECT_EQ(store->getInt("AllLevels"), 1);
+    if constexpr (std::is_same_v<TypeParam, SqlitePreferences>) {
+        store.reset();
+        SqlitePreferences reopened(this->folder / "preferences.db");
+        EXPECT_EQ(reopened.getInt("Level"), 3);
+        EXPECT_EQ(reopened.getInt("l2Star"), 3);
+        EXPECT_EQ(reopened.getInt("AllLevels"), 1);
+    }
+}
+
+TEST_F(QuietLog, ABatchReachesTheBackingStoreOnlyWhenItCommits) {
+    MemoryPreferences store;
+    store.setInt("Level", 1);
+    store.beginBatch();
+    store.setInt("Level", 2);
+    store.setInt("l1Star", 3);
+    store.setInt("l1Star", 2);
+    store.setInt("TotalStars", 0);
+    EXPECT_EQ(store.saveCount(), 1);
+    EXPECT_TRUE(store.commitBatch());
+    EXPECT_EQ(store.saveCount(), 4) << "each changed key once, however often it was written";
+    EXPECT_EQ(store.getInt("l1Star"), 2);
+    // A commit with no open batch, or of an empty one, does nothing.
+    EXPECT_TRUE(store.commitBatch());
+    { engine::PreferencesBatch empty(store); }
+    EXPECT_EQ(store.saveCount(), 4);
+}
+
 TEST_F(QuietLog, MemoryStoreSavesOnlyChangedValues) {
     MemoryPreferences store;
     store.setInt("TotalStars", 12);
@@ -250,6 +300,125 @@ TEST_F(SqlitePreferencesTest, AValueIsOnDiskWhenSetReturnsEvenIfTheProcessIsKill
     EXPECT_TRUE(reopened.persistent());
     EXPECT_EQ(reopened.getInt("Level"), 7);
     EXPECT_EQ(reopened.getString("name"), "Ada");
+}
+
+// One level result is one batch: killed at any moment, the store holds the results before the batch or
+// after it, never some keys of it. The child writes batches of the same number under every key and says
+// after each commit that it returned; the parent kills it at a random moment and reopens the real file.
+TEST_F(SqlitePreferencesTest, ABatchKilledAtAnyMomentLeavesAllOfItOrNoneOfIt) {
+    const std::vector<std::string> keys = {"l6Star", "Level", "AllLevels", "L6", "L9", "TotalStars"};
+    { SqlitePreferences(file()).setInt("Level", 0); }
+    std::mt19937 random(20261224);
+    int newestSeen = 0;
+    for (int round = 0; round < 25; ++round) {
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(committed[0]);
+            SqlitePreferences store(file());
+            // Long texts make each commit span several pages, so a kill lands inside one often.
+            for (int value = store.getInt("Level") + 1;; ++value) {
+                store.beginBatch();
+                for (const auto& key : keys)
+                    store.setInt(key, value);
+                store.setString("padding", std::string(6000, static_cast<char>('a' + value % 26)));
+                if (!store.commitBatch()) _exit(3);
+                if (write(committed[1], &value, sizeof value) != sizeof value) _exit(2);
+            }
+        }
+        close(committed[1]);
+        int first = 0;
+        ASSERT_EQ(read(committed[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own: " << status;
+        int lastReported = first;
+        for (int value = 0; read(committed[0], &value, sizeof value) == sizeof value;)
+            lastReported = value;
+        close(committed[0]);
+
+        SqlitePreferences reopened(file());
+        ASSERT_TRUE(reopened.persistent());
+        const int level = reopened.getInt("Level");
+        for (const auto& key : keys)
+            ASSERT_EQ(reopened.getInt(key), level) << "round " << round << ": key " << key << " of another batch";
+        ASSERT_EQ(reopened.getString("padding"), std::string(6000, static_cast<char>('a' + level % 26)));
+        // A commit that returned is kept; at most the one the kill interrupted may have landed besides.
+        ASSERT_GE(level, lastReported) << "round " << round;
+        ASSERT_LE(level, lastReported + 1) << "round " << round;
+        newestSeen = level;
+    }
+    EXPECT_GT(newestSeen, 25);
+}
+
+// Run as root (as CI is), no permission bit stops a write; the reading copy then runs as an ordinary user
+// in a child process, as a player's game on a read-only disk would.
+TEST_F(SqlitePreferencesTest, AStoreThatCannotBeWrittenIsReadAndSaysOnceThatNothingIsSaved) {
+    {
+        SqlitePreferences store(file());
+        store.setInt("Level", 7);
+        store.setInt("l3Star", 2);
+        store.setString("name", "Ada");
+    }
+    const std::string before = readFile(file());
+    ASSERT_FALSE(before.empty());
+    std::filesystem::permissions(file(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_exec |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::group_exec |
+                                                    std::filesystem::perms::others_read |
+                                                    std::filesystem::perms::others_exec);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(answer[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        Log::clear();
+        SqlitePreferences store(file());
+        const bool stored = store.setInt("Level", 8);
+        store.setInt("Level", 9);
+        engine::PreferencesBatch batch(store);
+        store.setInt("l3Star", 3);
+        const bool batchStored = batch.commit();
+        std::ostringstream report;
+        report << static_cast<int>(store.status()) << " " << store.getInt("Level") << " " << store.getInt("l3Star")
+               << " " << store.getString("name") << " " << stored << batchStored << " "
+               << Log::count("will not be saved this run") << " " << Log::count(file().string());
+        const std::string text = report.str();
+        if (write(answer[1], text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(3);
+        _exit(0);
+    }
+    close(answer[1]);
+    char text[256] = {};
+    const ssize_t length = read(answer[0], text, sizeof text - 1);
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_GT(length, 0);
+    std::istringstream report(std::string(text, static_cast<std::size_t>(length)));
+    int statusCode = -1, level = 0, stars = 0, lines = 0, mentions = 0;
+    std::string name, saved;
+    report >> statusCode >> level >> stars >> name >> saved >> lines >> mentions;
+    EXPECT_EQ(statusCode, static_cast<int>(SqlitePreferences::Status::ReadOnly));
+    EXPECT_EQ(name, "Ada") << "the stored progress shows";
+    EXPECT_EQ(level, 9) << "this run's changes are read back from memory";
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(saved, "00") << "neither a write nor a batch claims to be saved";
+    EXPECT_EQ(lines, 1) << "the player is told once, not at every write";
+    EXPECT_EQ(mentions, 1);
+    EXPECT_EQ(readFile(file()), before) << "nothing was written";
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-wal"));
+    EXPECT_EQ(SqlitePreferences(file()).getInt("Level"), 7);
 }
 
 TEST_F(SqlitePreferencesTest, WritingTheStoredValueAgainDoesNoDiskWork) {

@@ -1,12 +1,16 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SettingsFile.h"
 #include "engine/platform/UserDirectories.h"
+#include "engine/platform/WebClient.h"
 
 #include "tests/support/TempDirectory.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <limits>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -139,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadValue{R"("interstitialAdUnits": ["pp-1", 2])", "interstitialAdUnits"},
                     BadValue{R"("connectTimeoutSeconds": "10")", "connectTimeoutSeconds"},
                     BadValue{R"("connectTimeoutSeconds": 0)", "connectTimeoutSeconds"},
+                    BadValue{R"("storeWebHost": [[[[["deep"]]]]])", "storeWebHost"},
                     BadValue{R"("maxBodyBytes": -1)", "maxBodyBytes"},
                     BadValue{R"("maxRedirects": 1.5)", "maxRedirects"},
                     BadValue{R"("forcedReachability": "sometimes")", "forcedReachability"},
@@ -170,6 +175,108 @@ TEST_F(SettingsTest, TheDataDirectoryFollowsTheSameRules) {
     EXPECT_EQ(UserDirectories::dataHome(), folder / "home" / ".local" / "share");
     environment.set("XDG_DATA_HOME", (folder / "data").c_str());
     EXPECT_EQ(UserDirectories::dataHome(), folder / "data");
+}
+
+// Every limit against the values that once switched a guard off: 0.0004 s passed "above 0" and became 0 ms
+// (libcurl: no timeout); 1e300 overflowed the conversion to milliseconds.
+struct LimitCase {
+    const char* key;
+    const char* value;
+};
+
+class SettingsLimitOutOfRange : public SettingsTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(SettingsLimitOutOfRange, KeepsTheDefaultWithAnErrorNamingTheKey) {
+    const auto [key, value] = GetParam();
+    const auto file = writeSettings(std::string(R"({"packageName": "com.pocketpilots.test", ")") + key +
+                                    "\": " + value + "}");
+    const Settings settings = SettingsFile::load(file);
+    const engine::WebLimits defaults;
+    engine::forEachWebLimit([&](const char* limit, auto member, auto, auto) {
+        EXPECT_EQ(settings.web.*member, defaults.*member) << limit;
+    });
+    if (std::string_view(value) == "NaN") {
+        // Not JSON at all: the whole file is refused, which keeps every default.
+        EXPECT_EQ(settings.packageName, Settings{}.packageName);
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "malformed JSON"));
+    } else {
+        EXPECT_EQ(settings.packageName, "com.pocketpilots.test");
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "\"" + std::string(key) + "\" should be a"));
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "keeping its default"));
+    }
+}
+
+std::vector<LimitCase> outOfRangeLimits() {
+    std::vector<LimitCase> cases;
+    for (const char* key : {"connectTimeoutSeconds", "totalTimeoutSeconds", "lowSpeedBytesPerSecond",
+                            "lowSpeedSeconds", "maxBodyBytes", "maxImagePixels", "maxRedirects"})
+        for (const char* value : {"0.0004", "0", "-1", "1e300", "NaN", R"("10")"})
+            cases.push_back({key, value});
+    // Just past each end of the documented ranges.
+    for (const LimitCase& edge : {LimitCase{"connectTimeoutSeconds", "0.0999"}, {"totalTimeoutSeconds", "3600.5"},
+                                  {"lowSpeedSeconds", "3601"}, {"maxBodyBytes", "268435457"},
+                                  {"maxImagePixels", "67108865"}, {"maxRedirects", "21"}})
+        cases.push_back(edge);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsLimitOutOfRange, testing::ValuesIn(outOfRangeLimits()),
+                         [](const testing::TestParamInfo<LimitCase>& info) {
+                             std::string name = std::string(info.param.key) + "_" + info.param.value;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
+
+TEST_F(SettingsTest, TheEndsOfEachLimitsRangeAreAccepted) {
+    const Settings low = SettingsFile::load(writeSettings(R"({"connectTimeoutSeconds": 0.1,
+        "totalTimeoutSeconds": 0.1, "lowSpeedBytesPerSecond": 1, "lowSpeedSeconds": 1, "maxBodyBytes": 1,
+        "maxImagePixels": 1, "maxRedirects": 1})"));
+    EXPECT_EQ(low.web.connectTimeoutSeconds, 0.1);
+    EXPECT_EQ(low.web.totalTimeoutSeconds, 0.1);
+    EXPECT_EQ(low.web.maxRedirects, 1);
+    const Settings high = SettingsFile::load(writeSettings(R"({"connectTimeoutSeconds": 3600,
+        "totalTimeoutSeconds": 3600, "lowSpeedSeconds": 3600, "maxBodyBytes": 268435456,
+        "maxImagePixels": 67108864, "maxRedirects": 20})"));
+    EXPECT_EQ(high.web.totalTimeoutSeconds, 3600.0);
+    EXPECT_EQ(high.web.maxBodyBytes, 268435456);
+    EXPECT_EQ(high.web.maxImagePixels, 67108864);
+    EXPECT_EQ(high.web.maxRedirects, 20);
+    EXPECT_TRUE(Log::entries().empty());
+}
+
+// Limits set in code (not read from a file) are checked where they are used, NaN included.
+TEST_F(SettingsTest, AWebClientGivenLimitsOutOfRangeRunsOnTheDefaults) {
+    engine::WebLimits limits;
+    limits.connectTimeoutSeconds = 0.0004;
+    limits.totalTimeoutSeconds = std::numeric_limits<double>::quiet_NaN();
+    limits.lowSpeedSeconds = -1;
+    limits.maxBodyBytes = 0;
+    limits.maxRedirects = 1000;
+    limits.maxImagePixels = 4096;
+    const engine::WebClient client(limits);
+    const engine::WebLimits defaults;
+    EXPECT_EQ(client.limits().connectTimeoutSeconds, defaults.connectTimeoutSeconds);
+    EXPECT_EQ(client.limits().totalTimeoutSeconds, defaults.totalTimeoutSeconds);
+    EXPECT_EQ(client.limits().lowSpeedSeconds, defaults.lowSpeedSeconds);
+    EXPECT_EQ(client.limits().maxBodyBytes, defaults.maxBodyBytes);
+    EXPECT_EQ(client.limits().maxRedirects, defaults.maxRedirects);
+    EXPECT_EQ(client.limits().maxImagePixels, 4096) << "a value in range is kept";
+    for (const char* key : {"\"connectTimeoutSeconds\" is 0.0004", "\"totalTimeoutSeconds\" is nan",
+                            "\"lowSpeedSeconds\" is -1", "\"maxBodyBytes\" is 0", "\"maxRedirects\" is 1000"})
+        EXPECT_TRUE(Log::contains(LogLevel::Error, key)) << key;
+    EXPECT_EQ(Log::count("using the default"), 5u);
+}
+
+TEST_F(SettingsTest, ASettingsFileNestedAHundredThousandDeepStartsTheGameOnTheDefaults) {
+    // The file as it once crashed every start: 200 KB, under the size cap, 100,000 arrays deep in a known key.
+    const std::string deep = platformtest::fuzzFile("crashes/settings_reader/deep-nesting.json");
+    ASSERT_EQ(deep.find(std::string(100000, '[')), std::string(R"({"packageName": )").size());
+    const auto file = writeSettings(deep);
+    const Settings settings = SettingsFile::load(file);
+    expectDefaults(settings);
+    EXPECT_TRUE(Log::contains(LogLevel::Error, file.string()));
+    EXPECT_TRUE(Log::contains(LogLevel::Error, "nested deeper than 64 levels"));
 }
 
 } // namespace

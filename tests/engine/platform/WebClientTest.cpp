@@ -3,7 +3,7 @@
 #include "engine/platform/Settings.h"
 
 #include "tests/support/TempDirectory.h"
-#include "TestImages.h"
+#include "tests/support/TestImages.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +98,12 @@ protected:
             for (std::size_t i = 40; i < png.size(); ++i)
                 png[i] = static_cast<char>(i * 31);
             response.set_content(png, "image/png");
+        });
+        server.get("/hostile.jpg", [](const auto&, auto& response) {
+            response.set_content(platformtest::fuzzFile("crashes/image_decoder/dht-counts-over-256.jpg"), "image/jpeg");
+        });
+        server.get("/hostile.png", [](const auto&, auto& response) {
+            response.set_content(platformtest::fuzzFile("crashes/image_decoder/chunk-length-2gib.png"), "image/png");
         });
         server.get("/huge.png", [](const auto&, auto& response) {
             response.set_content(platformtest::pngClaimingSize(20000, 20000), "image/png");
@@ -280,19 +286,74 @@ TEST_F(WebClientTest, AnImageIsDecodedToItsSizeAndPixels) {
             EXPECT_EQ(request->texture()->pixel(x, y), platformtest::patternPixel(x, y));
 }
 
+// A local file arrives within one poll, which is one frame; a picture's decoding must not ride along in
+// that frame but come back at the start of a later one, so even a full-size icon never stalls it.
+TEST_F(WebClientTest, AnImageIsHandedOverOnALaterFrameThanTheOneItsBytesArrivedIn) {
+    std::ofstream(folder / "content" / "icon.png", std::ios::binary)
+        << platformtest::makePng(3, 2, platformtest::pattern(3, 2));
+    const std::string url = "file://" + (folder / "content" / "icon.png").string();
+    auto text = client->getText(url);
+    auto image = client->getImage(url);
+    client->poll();
+    ASSERT_TRUE(text->done()) << "the bytes take one poll, so the next check means something";
+    ASSERT_TRUE(text->succeeded()) << text->error();
+    EXPECT_FALSE(image->done()) << "decoded inside the frame its bytes arrived in";
+    EXPECT_EQ(client->activeCount(), 1u) << "the picture counts as work in progress while it is decoded";
+    ASSERT_TRUE(finish(image));
+    ASSERT_TRUE(image->succeeded()) << image->error();
+    EXPECT_EQ(image->texture()->pixel(2, 1), platformtest::patternPixel(2, 1));
+    EXPECT_EQ(client->activeCount(), 0u);
+}
 TEST_F(WebClientTest, AnImageThatCannotOrMustNotBeDecodedGivesAnErrorAndNoTexture) {
     struct Case {
         const char* path;
         const char* reason;
     };
     for (const Case& c : {Case{"/corrupt.png", "damaged"}, Case{"/huge.png", "20000 x 20000"},
-                          Case{"/text", "not a readable"}, Case{"/missing", "404"}}) {
+                          Case{"/text", "not a readable"}, Case{"/missing", "404"},
+                          Case{"/hostile.jpg", "libjpeg: Bogus Huffman table"}, Case{"/hostile.png", "libpng"}}) {
+        Log::clear();
         auto request = client->getImage(server.url(c.path));
         ASSERT_TRUE(finish(request)) << c.path;
         EXPECT_FALSE(request->succeeded()) << c.path;
         EXPECT_EQ(request->texture(), nullptr) << c.path;
         EXPECT_NE(request->error().find(c.reason), std::string::npos) << c.path << ": " << request->error();
+        EXPECT_TRUE(Log::contains(c.path)) << c.path << ": the failure is logged with its address";
     }
+    // The client (and the game) go on with the next picture.
+    auto next = client->getImage(server.url("/image.png"));
+    ASSERT_TRUE(finish(next));
+    EXPECT_TRUE(next->succeeded()) << next->error();
+    EXPECT_EQ(client->activeCount(), 0u);
+}
+
+// Whether the client goes while the picture is still arriving or while the worker decodes it, the request
+// ends, and a decode in progress is waited for, never left running against a client that is gone.
+TEST_F(WebClientTest, AnImageRequestEndsWhenTheClientGoesAtAnyStage) {
+    std::vector<engine::Rgba8> pixels(512 * 512, engine::Rgba8{10, 200, 30, 255});
+    std::ofstream(folder / "content" / "big.png", std::ios::binary) << platformtest::makePng(512, 512, pixels);
+    WebLimits limits = testLimits();
+    limits.maxBodyBytes = 8 * 1024 * 1024;
+    int cancelled = 0, finished = 0;
+    for (int polls : {0, 1, 2, 3, 5, 8, 13, 21, 34, 200}) {
+        auto web = std::make_unique<WebClient>(limits, folder / "content");
+        auto request = web->getImage("file://" + (folder / "content" / "big.png").string());
+        for (int i = 0; i < polls && !request->done(); ++i) {
+            web->poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        web.reset();
+        ASSERT_TRUE(request->done()) << polls;
+        if (request->succeeded()) {
+            ++finished;
+            EXPECT_EQ(request->texture()->pixel(511, 511), (engine::Rgba8{10, 200, 30, 255}));
+        } else {
+            ++cancelled;
+            EXPECT_NE(request->error().find("cancelled"), std::string::npos) << polls << ": " << request->error();
+        }
+    }
+    EXPECT_GT(cancelled, 0);
+    EXPECT_GT(finished, 0);
 }
 
 TEST_F(WebClientTest, AJsonBodyIsPostedWithItsContentType) {
@@ -312,6 +373,16 @@ TEST_F(WebClientTest, LoggedAddressesLeaveOutCredentialsAndQueries) {
         EXPECT_EQ(entry.text.find("topsecret"), std::string::npos) << entry.text;
     }
     EXPECT_TRUE(Log::contains("/missing"));
+}
+
+TEST_F(WebClientTest, ALongAddressIsLoggedAsABoundedHead) {
+    auto request = client->getText(server.url("/missing/" + std::string(5000, 'p')));
+    ASSERT_TRUE(finish(request));
+    ASSERT_FALSE(Log::entries().empty());
+    const std::string& line = Log::entries().back().text;
+    EXPECT_NE(line.find("/missing/ppp"), std::string::npos) << line.substr(0, 300);
+    EXPECT_NE(line.find("p... failed: HTTP status "), std::string::npos) << line.substr(0, 300);
+    EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
 }
 
 TEST_F(WebClientTest, RequestsStillRunningWhenTheClientGoesEndAsCancelled) {

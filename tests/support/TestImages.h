@@ -13,7 +13,15 @@ std::string makePng(int width, int height, const std::vector<engine::Rgba8>& pix
 // Pixel (x, y) of a recognisable test pattern.
 engine::Rgba8 patternPixel(int x, int y);
 std::vector<engine::Rgba8> pattern(int width, int height);
+// A JPEG of the pattern's colours (grey from r when `grey`), at top quality with no chroma subsampling, so
+// decoded pixels come within a few steps of the originals.
+std::string makeJpeg(int width, int height, const std::vector<engine::Rgba8>& pixels, bool grey = false,
+                     bool progressive = false);
+// A file kept in the tree's fuzz folder, e.g. fuzzFile("crashes/image_decoder/x.jpg").
+std::string fuzzFile(const std::string& relative);
 // A small valid grey PNG whose header then claims width x height pixels.
 std::string pngClaimingSize(int width, int height);
+// `png` with one more chunk, sound and checksummed, right after its header chunk.
+std::string withChunk(const std::string& png, const std::string& type, const std::string& data);
 
 } // namespace platformtest

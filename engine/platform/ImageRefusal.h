@@ -1,0 +1,23 @@
+// The reason texts both image decoders give, so a refused picture reads the same whatever its format.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine::image_refusal {
+
+inline std::string tooManyPixels(std::uint64_t width, std::uint64_t height, std::int64_t maxPixels) {
+    return "the image is " + std::to_string(width) + " x " + std::to_string(height) +
+           " pixels, above the limit of " + std::to_string(maxPixels) + " pixels; refused before decoding";
+}
+
+inline bool withinPixels(std::uint64_t width, std::uint64_t height, std::int64_t maxPixels) {
+    // Both sides fit 32 bits in either format, so the product cannot overflow 64.
+    return width > 0 && height > 0 && maxPixels > 0 && width * height <= static_cast<std::uint64_t>(maxPixels);
+}
+
+inline std::string damaged(const char* library, const std::string& detail) {
+    return "the image is damaged (" + std::string(library) + ": " + detail + ")";
+}
+
+} // namespace engine::image_refusal

@@ -1,0 +1,114 @@
+#include "fuzz/FuzzTargets.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/ImageDecoder.h"
+#include "engine/platform/JsonReader.h"
+#include "engine/platform/SettingsFile.h"
+
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+namespace {
+// Inputs are many and the log is not what is being tested; it must not fill up or slow the run.
+void quietLog() {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+}
+
+struct EveryKind {
+    int whole = 0;
+    std::int64_t wide = 0;
+    unsigned char small = 0;
+    float real = 0;
+    double precise = 0;
+    bool flag = false;
+    std::string text;
+    std::vector<std::string> texts;
+    std::vector<int> numbers;
+};
+
+const engine::JsonFields<EveryKind>& everyKindFields() {
+    using engine::field;
+    static const engine::JsonFields<EveryKind> fields = {
+        field("whole", &EveryKind::whole),     field("wide", &EveryKind::wide),
+        field("small", &EveryKind::small),     field("real", &EveryKind::real),
+        field("precise", &EveryKind::precise), field("flag", &EveryKind::flag),
+        field("text", &EveryKind::text),       field("texts", &EveryKind::texts),
+        field("numbers", &EveryKind::numbers),
+    };
+    return fields;
+}
+
+// The promotion feed's entry as the feed serves it.
+struct FeedEntry {
+    int id = 0;
+    std::string bundle_id;
+    std::string image_url;
+    bool active = false;
+    std::string image_link;
+    std::string hit_link;
+};
+
+const engine::JsonFields<FeedEntry>& feedFields() {
+    using engine::field;
+    static const engine::JsonFields<FeedEntry> fields = {
+        field("id", &FeedEntry::id),
+        field("bundle_id", &FeedEntry::bundle_id),
+        field("image_url", &FeedEntry::image_url),
+        field("active", &FeedEntry::active),
+        field("image_link", &FeedEntry::image_link),
+        field("hit_link", &FeedEntry::hit_link),
+    };
+    return fields;
+}
+} // namespace
+
+void imageDecoder(std::string_view bytes) {
+    // Small caps keep each input fast; the limits themselves are what is under test.
+    engine::ImageLimits limits;
+    limits.maxPixels = 512 * 512;
+    limits.maxChunkBytes = 256 * 1024;
+    limits.maxJpegScans = 20;
+    std::string error;
+    const engine::TexturePtr texture = engine::ImageDecoder(limits).decode(bytes, &error);
+    // A refusal must say why; a picture must be as large as it claims.
+    if (!texture && error.empty()) __builtin_trap();
+    if (texture && texture->pixels().size() != static_cast<std::size_t>(texture->width()) * texture->height())
+        __builtin_trap();
+}
+
+void jsonFill(std::string_view text) {
+    quietLog();
+    EveryKind record;
+    engine::JsonReader::fill(text, record, everyKindFields(), "fuzz");
+    engine::JsonReader::fillArray(text, everyKindFields(), "fuzz");
+}
+
+void settingsReader(std::string_view text) {
+    quietLog();
+    const engine::Settings settings = engine::SettingsFile::parse(text, "fuzz");
+    // Whatever the file says, no limit may leave its range.
+    const engine::WebLimits checked = engine::checkedWebLimits(settings.web, "fuzz");
+    if (checked.connectTimeoutSeconds != settings.web.connectTimeoutSeconds ||
+        checked.totalTimeoutSeconds != settings.web.totalTimeoutSeconds ||
+        checked.maxBodyBytes != settings.web.maxBodyBytes || checked.maxImagePixels != settings.web.maxImagePixels)
+        __builtin_trap();
+}
+
+void promotionFeed(std::string_view text) {
+    quietLog();
+    engine::JsonReader::fillArray(text, feedFields(), "fuzz feed");
+}
+
+const std::vector<Target>& targets() {
+    static const std::vector<Target> all = {
+        {"image_decoder", imageDecoder},
+        {"json_fill", jsonFill},
+        {"settings_reader", settingsReader},
+        {"promotion_feed", promotionFeed},
+    };
+    return all;
+}
+
+} // namespace fuzz
