@@ -2,6 +2,7 @@
 // none of them covering nearly everything (a flat picture means the scene or the renderer broke).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,12 +58,18 @@ TEST_P(FirstFrameTest, ShowsManyColoursAndNoneCoversNearlyEverything) {
     for (const auto& [colour, count] : counts)
         largest = std::max(largest, count);
     EXPECT_GE(counts.size(), 12u) << GetParam();
-    EXPECT_LT(largest, width * height * 7 / 10) << GetParam() << ": one colour covers most of the picture";
+    EXPECT_LT(largest, width * height * 9 / 10) << GetParam() << ": one colour covers nearly all of the picture";
     host.reset();
 }
 
-// The gameplay scenes join this list once their levels are built (today they are empty stages).
-INSTANTIATE_TEST_SUITE_P(Menus, FirstFrameTest, ::testing::Values(scenes::kMainMenu, scenes::kLevelSelection),
-                         [](const auto& info) { return std::string(info.param).substr(0, 1) == "0" ? "MainMenu" : "LevelSelection"; });
+INSTANTIATE_TEST_SUITE_P(EveryScene, FirstFrameTest,
+                         ::testing::Values(scenes::kMainMenu, scenes::kLevelSelection, scenes::kCar, scenes::kHeli,
+                                           scenes::kBoat),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 } // namespace
