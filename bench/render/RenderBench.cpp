@@ -195,7 +195,15 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The real loop on the level selection, which does not change unless touched.
+Object* findNamed(Object& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (Transform* child : root.transform().children())
+        if (Object* found = findNamed(child->object(), name)) return found;
+    return nullptr;
+}
+
+// The real loop on the level selection, as built (its clouds and toy plane drift: every frame
+// changes) and with its living backdrop stopped (nothing changes: the kept picture's case).
 void BM_StaticMenuCores(benchmark::State& state) {
     if (!window()) return state.SkipWithError("no off-screen GL context");
     for (auto _ : state) {
@@ -204,6 +212,12 @@ void BM_StaticMenuCores(benchmark::State& state) {
         scenes::registerGameScenes(host->scenes().registry());
         host->scenes().loadScene(scenes::kLevelSelection);
         loop.run(DesktopLoopOptions{.seconds = 2.0}); // past the fade
+        if (state.range(0) == 1)
+            for (Object* root : host->rootObjects())
+                if (Object* backdrop = findNamed(*root, "MenuDecoration")) backdrop->setActive(false);
+        state.SetLabel(state.range(0) == 1 ? "backdrop stopped" : "as built");
+        // Software GL may still be drawing the warm-up's frames: that work is not the idle menu's.
+        window()->gl().Finish();
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         const std::uint64_t frames0 = loop.frames();
@@ -213,7 +227,7 @@ void BM_StaticMenuCores(benchmark::State& state) {
         state.counters["fps"] = static_cast<double>(loop.frames() - frames0) / wall;
     }
 }
-BENCHMARK(BM_StaticMenuCores)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_StaticMenuCores)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The game binary from start to its first picture, and to its exit, median of ten runs.
 void BM_WindowColdStart(benchmark::State& state) {
