@@ -5,7 +5,6 @@
 #include "game/services/MobAdsNetwork.h"
 #include "scenes/MenuBackdrop.h"
 #include "scenes/MenuCommon.h"
-#include "scenes/MenuDecoration.h"
 #include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
@@ -90,7 +89,8 @@ void buildMainMenu(engine::Host& host) {
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
 
-    addMenuDecoration(canvas);
+    // The sky's drifting clouds and toy plane belong to the level selection's sky; here the
+    // playroom's own toys move, and clouds indoors would cover the title and the helicopter.
 
     menu.Dailog = exit;
     menu.policy = policy;
