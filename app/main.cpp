@@ -5,6 +5,8 @@
 // `--autopilot` has the autopilot play (app/AutopilotRun.h).
 #include <chrono>
 #include <cstdio>
+#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/QuietStderr.h"
 #include "engine/desktop/WindowSettings.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingsFile.h"
@@ -24,6 +27,7 @@
 #include "game/SceneNames.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneAudio.h"
 
 namespace {
 
@@ -81,17 +85,34 @@ int runHeadless(const app::GameOptions& options) {
 
 int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {
     const bool screenshot = !options.screenshot.empty();
+    // The menus' tune takes a while to synthesise: it is made while the window opens (the menu
+    // waits for it if it is not done yet).
+    auto sounds = std::async(std::launch::async, [] {
+        scenes::audio::menuMusic();
+        scenes::audio::buttonClick();
+    });
     const auto rememberedPath = engine::WindowSettings::defaultPath();
     const engine::WindowSettings remembered = engine::WindowSettings::load(rememberedPath);
     std::string error;
     // Declared before the host: the host's renderer draws with the window's GL context.
     const bool fullscreen = options.fullscreen || (!options.windowGiven && remembered.fullscreen);
+    // The display server, the GL driver and the sound library talk on stderr while they start;
+    // a player sees none of it unless asked for (--verbose), and the log keeps it.
+    std::unique_ptr<engine::QuietStderr> quiet = options.verbose ? nullptr : engine::QuietStderr::begin();
+    auto keepStartupNoise = [&quiet](bool show) {
+        if (!quiet) return;
+        for (const std::string& line : quiet->end())
+            show ? (void)std::fprintf(stderr, "%s\n", line.c_str()) : engine::Log::info("system: " + line);
+        quiet.reset();
+    };
     auto window = engine::DesktopWindow::open(engine::WindowDesc{.width = options.width,
                                                                  .height = options.height,
                                                                  .fullscreen = fullscreen,
                                                                  .allowOffscreen = screenshot},
                                               &error);
     if (!window) {
+        // Why there is no window may be in what the libraries said.
+        keepStartupNoise(true);
         std::fprintf(stderr,
                      "pocket-pilots: cannot open the game window: %s.\n"
                      "Run it without a window with --headless (for example: --headless --seconds 10).\n",
@@ -110,8 +131,10 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     run.screenshotPath = options.screenshot;
     run.screenshotFolder = (engine::UserDirectories::picturesHome() / "Pocket Pilots").string();
     run.fullscreenChanged = [rememberedPath](bool on) { engine::WindowSettings{.fullscreen = on}.save(rememberedPath); };
+    run.startedUp = [&keepStartupNoise] { keepStartupNoise(false); };
     const auto wallStart = std::chrono::steady_clock::now();
     const int status = loop.run(run);
+    keepStartupNoise(false);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     if (options.verbose || options.secondsGiven || screenshot)
         std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second, first frame "

@@ -18,6 +18,7 @@
 #include "game/gameplay/GamePlayScript.h"
 #include "game/gameplay/Game_Controller.h"
 #include "game/gameplay/LevelClockText.h"
+#include "game/gameplay/PauseOnFocusLoss.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/progress/ResetVariables.h"
 #include "kits/vehicles/VehicleSettings.h"
@@ -214,6 +215,7 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
 
     Object& canvas = ui::canvas(host, "GameplayCanvas", 10);
     GamePlayScript& screen = canvas.addComponent<GamePlayScript>();
+    canvas.addComponent<PauseOnFocusLoss>();
     Ref<GamePlayScript> s(screen);
     out.screen = &screen;
     out.canvas = &canvas;

@@ -56,9 +56,6 @@ void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelectio
                                         });
     Object& b = button.object();
     ui::label(b, "Number", centred({200, 90}, {0, 10}), std::to_string(level), 80);
-    const std::string vehicle = vehicleOf(level);
-    ui::icon(b, "VehicleIcon", centred({70, 70}, {-40, -78}), ui::vehicleIcon(vehicle), vehicleColour(vehicle));
-    ui::label(b, "Vehicle", centred({120, 40}, {36, -78}), vehicle, 22, palette::ink, engine::TextAnchor::MiddleLeft);
     LevelSelection::Objects* stars = selection.StarsOf(level);
     for (int i = 0; i < 3; ++i) {
         const engine::Vec2 at{-56.0f + 56.0f * static_cast<float>(i), i == 1 ? 90.0f : 82.0f};
@@ -82,9 +79,15 @@ void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelectio
                                                        .color = palette::lockGray,
                                                        .type = engine::ImageType::Sliced});
     passThrough(lock);
-    ui::icon(lock, "Padlock", centred({86, 86}, {0, 8}), engine::ShapeTextures::padlock(86), palette::paper);
-    ui::label(lock, "LockText", centred({200, 44}, {0, -78}), "Locked", 28, palette::white);
+    ui::icon(lock, "Padlock", centred({86, 86}, {0, 12}), engine::ShapeTextures::padlock(86), palette::paper);
     selection.locks.emplace_back(lock);
+    // The vehicle's badge sits over the lock too: a child sees what a locked level will be played with.
+    const std::string vehicle = vehicleOf(level);
+    Object& badge = ui::element(b, "VehicleBadge", centred({184, 50}, {0, -88}));
+    Object& pill = ui::card(badge, "Pill", engine::RectTransformDesc::stretched(), palette::paper, 25);
+    passThrough(pill);
+    ui::icon(pill, "VehicleIcon", centred({46, 46}, {-60, 1}), ui::vehicleIcon(vehicle), vehicleColour(vehicle));
+    ui::label(pill, "Vehicle", centred({124, 40}, {26, 0}), vehicle, 22, palette::ink, engine::TextAnchor::MiddleLeft);
 }
 
 // The menus' sky: deeper blue above, paler at the horizon, with a round sun and a green hill.

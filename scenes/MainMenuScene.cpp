@@ -23,7 +23,9 @@ Object& dialog(Object& canvas, const std::string& name, Vec2 cardSize, const std
     Object& shade = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), palette::shade);
     Object& card = ui::card(shade, "Card", centred(cardSize), palette::paper);
     ui::label(card, "Title", centred({cardSize.x - 60, 70}, {0, cardSize.y / 2 - 55}), title, 44, palette::berry);
-    ui::label(card, "Body", centred({cardSize.x - 80, cardSize.y - 230}, {0, 20}), body, 28);
+    // The body starts right under the title, however many lines it takes.
+    ui::label(card, "Body", centred({cardSize.x - 80, cardSize.y - 230}, {0, 15}), body, 28, palette::ink,
+              engine::TextAnchor::UpperCenter);
     shade.setActive(false);
     return shade;
 }

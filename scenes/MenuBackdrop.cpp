@@ -94,16 +94,16 @@ void buildRoom(engine::Host& host) {
     part(host, nullptr, "TableEdge", MeshFactory::cube({10.2f, 0.16f, 6.2f}), palette::woodDark, {0, -0.46f, 0});
     part(host, nullptr, "Floor", MeshFactory::cube({40, 0.2f, 30}), palette::rug, {0, -4.5f, 0});
     part(host, nullptr, "Wall", MeshFactory::cube({40, 20, 0.2f}), palette::wall, {0, 5, 4.5f});
-    // The window: a frame, the sky behind it and the round sun in it.
-    part(host, nullptr, "WindowFrame", MeshFactory::cube({4.4f, 3.2f, 0.1f}), palette::white, {-3.2f, 4.3f, 4.36f});
-    part(host, nullptr, "WindowSky", MeshFactory::cube({4.0f, 2.8f, 0.1f}), palette::skyHigh, {-3.2f, 4.3f, 4.3f});
-    part(host, nullptr, "WindowBar", MeshFactory::cube({0.12f, 2.8f, 0.12f}), palette::white, {-3.2f, 4.3f, 4.22f});
-    part(host, nullptr, "Sun", MeshFactory::cylinder(0.5f, 0.05f, 24), palette::sun, {-4.1f, 4.9f, 4.24f}, {90, 0, 0},
+    // The window, off to the side of the title: a frame, the sky behind it and the round sun in it.
+    part(host, nullptr, "WindowFrame", MeshFactory::cube({3.4f, 2.6f, 0.1f}), palette::white, {-6.6f, 2.9f, 4.36f});
+    part(host, nullptr, "WindowSky", MeshFactory::cube({3.0f, 2.2f, 0.1f}), palette::skyHigh, {-6.6f, 2.9f, 4.3f});
+    part(host, nullptr, "WindowBar", MeshFactory::cube({0.12f, 2.2f, 0.12f}), palette::white, {-6.6f, 2.9f, 4.22f});
+    part(host, nullptr, "Sun", MeshFactory::cylinder(0.42f, 0.05f, 24), palette::sun, {-7.3f, 3.4f, 4.24f}, {90, 0, 0},
          true);
-    // A few building blocks, as a playroom has.
-    part(host, nullptr, "BlockA", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::toyYellow, {-0.3f, 0.3f, 1.6f}, {0, 20, 0});
-    part(host, nullptr, "BlockB", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::toyGreen, {0.45f, 0.3f, 1.9f}, {0, -10, 0});
-    part(host, nullptr, "BlockC", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::berry, {0.1f, 0.9f, 1.75f}, {0, 40, 0});
+    // A few building blocks, as a playroom has, at the back of the table beside the Play button.
+    part(host, nullptr, "BlockA", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::toyYellow, {-2.5f, 0.3f, 2.3f}, {0, 20, 0});
+    part(host, nullptr, "BlockB", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::toyGreen, {-1.75f, 0.3f, 2.6f}, {0, -10, 0});
+    part(host, nullptr, "BlockC", MeshFactory::cube({0.6f, 0.6f, 0.6f}), palette::berry, {-2.15f, 0.9f, 2.45f}, {0, 40, 0});
 }
 
 } // namespace
@@ -112,6 +112,8 @@ void buildPlayroom(engine::Host& host, engine::Camera& camera) {
     camera.setClearFlags(engine::CameraClearFlags::SolidColor);
     camera.setBackgroundColor(palette::wall);
     camera.setFieldOfView(45);
+    // The three toys stay on the table in a 4:3 or a tall window.
+    camera.setMinHorizontalFieldOfView(66);
     camera.transform().setPosition({0, 4.2f, -8.5f});
     camera.transform().setForward(Vec3{0, 1.3f, 0.5f} - camera.transform().position());
 

@@ -73,11 +73,27 @@ std::unique_ptr<Host> gameHost() {
 
 void report(benchmark::State& state, const DesktopRenderer& renderer) {
     const RenderStats& s = renderer.stats();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draws"] = s.meshDraws;
     state.counters["triangles"] = static_cast<double>(s.triangles);
     state.counters["culled"] = s.culled;
     state.counters["shadowDraws"] = s.shadowDraws;
+    state.counters["uiTriangles"] = static_cast<double>(s.uiTriangles);
+    state.counters["batchDraws"] = s.batchDraws;
+}
+
+// Frames drawn to the end, timed by hand: the set-up before the loop (building the scene, the
+// warm-up frames) must not count, whatever the benchmark library's timer does around it.
+void timedFrames(benchmark::State& state, Host& host) {
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        host.runFrame(1.0 / 60.0);
+        window()->gl().Finish();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["fps"] = total > 0 ? static_cast<double>(state.iterations()) / total : 0;
 }
 
 void BM_SceneFrame(benchmark::State& state, const char* scene) {
@@ -88,17 +104,15 @@ void BM_SceneFrame(benchmark::State& state, const char* scene) {
     host->scenes().loadScene(scene);
     for (int i = 0; i < 120; ++i)
         host->runFrame(1.0 / 60.0); // past the fade-in
-    for (auto _ : state) {
-        host->runFrame(1.0 / 60.0);
-        window()->gl().Finish();
-    }
+    window()->gl().Finish();
+    timedFrames(state, *host);
     report(state, renderer);
 }
-BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, scenes::kMainMenu)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, LevelSelection, scenes::kLevelSelection)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Car, scenes::kCar)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Heli, scenes::kHeli)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Boat, scenes::kBoat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, scenes::kMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, LevelSelection, scenes::kLevelSelection)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Car, scenes::kCar)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Heli, scenes::kHeli)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SceneFrame, Boat, scenes::kBoat)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // 5,000 toy boxes over a 400 m square, a sun, and cameras low over the middle looking along it.
 void fillWithBoxes(Host& host, int count) {
@@ -137,13 +151,11 @@ void BM_ManyObjectsFrame(benchmark::State& state) {
     // The second camera, like the radar: a small square in a corner.
     if (state.range(0) == 2) addCamera(*host, {0.8f, 0.7f, 200.0f / width, 200.0f / height}, 1);
     host->runFrame(1.0 / 60.0);
-    for (auto _ : state) {
-        host->runFrame(1.0 / 60.0);
-        window()->gl().Finish();
-    }
+    window()->gl().Finish();
+    timedFrames(state, *host);
     report(state, renderer);
 }
-BENCHMARK(BM_ManyObjectsFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ManyObjectsFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // What finding the drawable renderers costs each camera: the renderer list and the view test
 // against the scan of every object with a cast the renderer did before (the baseline).
@@ -183,7 +195,15 @@ double processSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The real loop on the level selection, which does not change unless touched.
+Object* findNamed(Object& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (Transform* child : root.transform().children())
+        if (Object* found = findNamed(child->object(), name)) return found;
+    return nullptr;
+}
+
+// The real loop on the level selection, as built (its clouds and toy plane drift: every frame
+// changes) and with its living backdrop stopped (nothing changes: the kept picture's case).
 void BM_StaticMenuCores(benchmark::State& state) {
     if (!window()) return state.SkipWithError("no off-screen GL context");
     for (auto _ : state) {
@@ -192,6 +212,12 @@ void BM_StaticMenuCores(benchmark::State& state) {
         scenes::registerGameScenes(host->scenes().registry());
         host->scenes().loadScene(scenes::kLevelSelection);
         loop.run(DesktopLoopOptions{.seconds = 2.0}); // past the fade
+        if (state.range(0) == 1)
+            for (Object* root : host->rootObjects())
+                if (Object* backdrop = findNamed(*root, "MenuDecoration")) backdrop->setActive(false);
+        state.SetLabel(state.range(0) == 1 ? "backdrop stopped" : "as built");
+        // Software GL may still be drawing the warm-up's frames: that work is not the idle menu's.
+        window()->gl().Finish();
         const double cpu0 = processSeconds();
         const auto wall0 = std::chrono::steady_clock::now();
         const std::uint64_t frames0 = loop.frames();
@@ -201,7 +227,7 @@ void BM_StaticMenuCores(benchmark::State& state) {
         state.counters["fps"] = static_cast<double>(loop.frames() - frames0) / wall;
     }
 }
-BENCHMARK(BM_StaticMenuCores)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_StaticMenuCores)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // The game binary from start to its first picture, and to its exit, median of ten runs.
 void BM_WindowColdStart(benchmark::State& state) {

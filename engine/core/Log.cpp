@@ -12,6 +12,10 @@ bool& echoFlag() {
     static bool on = true;
     return on;
 }
+std::FILE*& echoTarget() {
+    static std::FILE* stream = nullptr;
+    return stream;
+}
 LogLevel& echoFloor() {
     static LogLevel level = LogLevel::Info;
     return level;
@@ -30,10 +34,16 @@ void Log::write(LogLevel level, std::string_view text) {
     auto& entries = store();
     if (entries.size() >= capacity) entries.erase(entries.begin(), entries.begin() + capacity / 2);
     entries.push_back({level, std::string(text)});
-    if (echoFlag() && level >= echoFloor()) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    if (echoFlag() && level >= echoFloor()) {
+        std::FILE* out = echoTarget() ? echoTarget() : stderr;
+        std::fprintf(out, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+        std::fflush(out);
+    }
 }
 
 void Log::setEchoLevel(LogLevel lowest) { echoFloor() = lowest; }
+void Log::setEchoStream(std::FILE* stream) { echoTarget() = stream; }
+std::FILE* Log::echoStream() { return echoTarget(); }
 LogLevel Log::echoLevel() { return echoFloor(); }
 
 const std::vector<LogEntry>& Log::entries() { return store(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ public:
     // Only entries of this level or above are echoed (all are kept); Info echoes everything.
     static void setEchoLevel(LogLevel lowest);
     static LogLevel echoLevel();
+    // Where the echo goes; null (the default) is stderr. The desktop points it at the terminal
+    // while it holds back what libraries print to stderr.
+    static void setEchoStream(std::FILE* stream);
+    static std::FILE* echoStream();
 
     static constexpr std::size_t capacity = 20000;
 };

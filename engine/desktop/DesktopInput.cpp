@@ -1,5 +1,7 @@
 #include "engine/desktop/DesktopInput.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -95,6 +97,7 @@ bool DesktopInput::handle(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERSENSORUPDATE:
         handleController(e);
         return true;
     default:
@@ -164,6 +167,8 @@ void DesktopInput::handleController(const SDL_Event& e) {
         if (!controllersEnabled_) return;
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
             controllers_.push_back(c);
+            if (SDL_GameControllerHasSensor(c, SDL_SENSOR_ACCEL))
+                SDL_GameControllerSetSensorEnabled(c, SDL_SENSOR_ACCEL, SDL_TRUE);
             Log::info(std::string("DesktopInput: game controller \"") +
                       (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "unnamed") + "\" connected");
         }
@@ -174,6 +179,13 @@ void DesktopInput::handleController(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis < Input::gamepadAxisCount)
             input_.setGamepadAxis(e.caxis.axis, axisValue(e.caxis.value));
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX) rightX_ = axisValue(e.caxis.value);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY) rightY_ = axisValue(e.caxis.value);
+        if (!sensorTilts_ && (e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTX || e.caxis.axis == SDL_CONTROLLER_AXIS_RIGHTY))
+            tiltFromRightStick();
+        return;
+    case SDL_CONTROLLERSENSORUPDATE:
+        if (e.csensor.sensor == SDL_SENSOR_ACCEL) tiltFromSensor(e.csensor.data);
         return;
     default:
         if (e.cbutton.button < controllerButtonCount)
@@ -182,6 +194,25 @@ void DesktopInput::handleController(const SDL_Event& e) {
         if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input_.setKey(Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
         return;
     }
+}
+
+// The input's tilt is gravity in the device's frame, in g, as a phone reports it: x to the right,
+// y to the top edge, z out of the screen, so lying flat reads (0, 0, -1). A pad held in front of
+// the player counts as that phone lying in the hands. SDL gives what the sensor feels (the pull
+// that holds it up, in m/s^2) with x right, y out of the face and z toward the player.
+void DesktopInput::tiltFromSensor(const float reaction[3]) {
+    sensorTilts_ = true;
+    constexpr float g = SDL_STANDARD_GRAVITY;
+    input_.setAcceleration({-reaction[0] / g, reaction[2] / g, -reaction[1] / g});
+}
+
+// Without a motion sensor the right stick leans the pretend phone: right tilts right, up tips
+// the top edge down.
+void DesktopInput::tiltFromRightStick() {
+    const float x = rightX_, y = -rightY_;
+    const Vec2 lean = glm::length(Vec2{x, y}) > 1.0f ? glm::normalize(Vec2{x, y}) : Vec2{x, y};
+    const float flat = std::sqrt(std::max(0.0f, 1.0f - glm::dot(lean, lean)));
+    input_.setAcceleration({lean.x, lean.y, -flat});
 }
 
 void DesktopInput::closeController(SDL_JoystickID instance) {

@@ -52,6 +52,9 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& finger, Uint32 type);
     void handleController(const SDL_Event& event);
     void closeController(SDL_JoystickID instance);
+    // Tilt on the desktop: a pad's motion sensor where it has one, else its right stick.
+    void tiltFromSensor(const float reaction[3]);
+    void tiltFromRightStick();
     void requestQuit();
 
     Host& host_;
@@ -60,6 +63,10 @@ private:
     FingerSlots fingers_;
     std::vector<SDL_GameController*> controllers_;
     bool controllersEnabled_ = false;
+    // Once a motion sensor has spoken, the right stick no longer tilts.
+    bool sensorTilts_ = false;
+    // The right stick as last reported (the input applies its values later, at the frame).
+    float rightX_ = 0, rightY_ = 0;
     bool ownsVibration_ = false;
 };
 

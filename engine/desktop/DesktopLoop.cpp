@@ -64,6 +64,8 @@ void DesktopLoop::setFocused(bool focused) {
 
 bool DesktopLoop::handleLoopEvent(const SDL_Event& e) {
     if (e.type == SDL_WINDOWEVENT) {
+        // Shown again, resized, uncovered: the kept picture may be gone, so draw a fresh one.
+        if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->requestRedraw();
         switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -92,6 +94,8 @@ bool DesktopLoop::handleLoopEvent(const SDL_Event& e) {
     }
     if (key == SDLK_F12) {
         screenshotWanted_ = true;
+        // The picture is read from the frame being drawn, so this one must be drawn.
+        if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->requestRedraw();
         return true;
     }
     return false;
@@ -140,13 +144,21 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     auto last = Clock::now();
     double elapsed = 0;
     int status = 0;
+    bool startedUpTold = false;
     while (!host_.quitRequested()) {
         pollEvents();
-        settleAudio();
+        const bool settled = settleAudio();
+        if (settled && frames_ > 0 && !startedUpTold) {
+            startedUpTold = true;
+            if (options.startedUp) options.startedUp();
+        }
         if (fullscreenToggled_) {
             fullscreenToggled_ = false;
             if (options.fullscreenChanged) options.fullscreenChanged(window_.fullscreen());
         }
+        // A run that ends in a screenshot draws every frame: any of them may be the last.
+        if (!options.screenshotPath.empty())
+            if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->requestRedraw();
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -165,7 +177,9 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
                 status = 1;
             break;
         }
-        window_.swap();
+        // A kept picture is still on show: swapping would bring up an older one.
+        const auto* renderer = host_.findService<DesktopRenderer>();
+        if (!renderer || !renderer->reusedLastPicture()) window_.swap();
         if (frames_ == 1) firstFrameAt_ = Clock::now();
         // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
         // menu does not spin the processor.

@@ -36,6 +36,8 @@ struct DesktopLoopOptions {
     std::string screenshotFolder{};
     // Told after F11 or Alt+Enter switched full screen on or off (to remember it).
     std::function<void(bool)> fullscreenChanged{};
+    // Told once the start is over: the first picture is shown and the sound device has settled.
+    std::function<void()> startedUp{};
 };
 
 class DesktopLoop {

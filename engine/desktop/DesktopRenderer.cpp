@@ -7,6 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cameras.h"
 #include "engine/render/GuiPass.h"
+#include "engine/render/ParticleSimulation.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiService.h"
 
@@ -19,8 +23,58 @@ DesktopRenderer& DesktopRenderer::install(Host& host, const DesktopWindow& windo
     return host.setService<DesktopRenderer>(std::make_unique<DesktopRenderer>(window.gl()));
 }
 
+bool DesktopRenderer::FrameLook::operator==(const FrameLook& o) const {
+    if (width != o.width || height != o.height || cameras != o.cameras || runs != o.runs ||
+        vertices.size() != o.vertices.size())
+        return false;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex2D &a = vertices[i], &b = o.vertices[i];
+        if (a.position != b.position || a.uv != b.uv || !(a.color == b.color)) return false;
+    }
+    return true;
+}
+
+bool DesktopRenderer::onlyUiAndClears(Host& host, const std::vector<Camera*>& cameras) const {
+    if (const auto* renderers = host.findService<Renderers>())
+        if (!renderers->meshes().empty() || !renderers->trails().empty()) return false;
+    if (const auto* simulation = host.findService<ParticleSimulation>())
+        for (const ParticleSystem* system : simulation->systems())
+            if (!system->particles().empty()) return false;
+    const bool sky = host.service<RenderSettings>().skybox() != nullptr;
+    for (const Camera* camera : cameras)
+        if (sky && camera->clearFlags() == CameraClearFlags::Skybox) return false;
+    return true;
+}
+
+DesktopRenderer::FrameLook DesktopRenderer::lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const {
+    FrameLook look;
+    look.width = screen.width();
+    look.height = screen.height();
+    for (const Camera* camera : cameras) {
+        const Rect px = camera->pixelRect();
+        look.cameras.push_back({px.x, px.y, px.width, px.height, camera->depth(),
+                                static_cast<int>(camera->clearFlags()), camera->backgroundColor()});
+    }
+    look.vertices = batch_.vertices();
+    for (const BatchRun& run : batch_.runs())
+        look.runs.push_back({run.texture.get(), run.texture ? run.texture->version() : 0, run.first, run.count});
+    return look;
+}
+
 void DesktopRenderer::draw(Host& host) {
     const Screen& screen = host.service<Screen>();
+    const std::vector<Camera*> cameraList = Camera::allCameras(host);
+    batch_.clear();
+    if (auto* ui = host.findService<UiService>()) UiGeometry::appendDrawList(batch_, ui->drawList());
+    const bool still = onlyUiAndClears(host, cameraList);
+    FrameLook look = still ? lookOf(screen, cameraList) : FrameLook{};
+    if (still && lastWasStill_ && !lastHadGui_ && !redrawRequested_ && look == lastLook_) {
+        stats_.reused = true;
+        return;
+    }
+    redrawRequested_ = false;
+    lastWasStill_ = still;
+    lastLook_ = std::move(look);
     stats_ = {};
     drewThisFrame_ = true;
     // What no camera covers stays black rather than last frame's leftovers.
@@ -32,7 +86,7 @@ void DesktopRenderer::draw(Host& host) {
 
     Cameras* cameras = host.findService<Cameras>();
     scene_.gather(host, meshes_);
-    for (Camera* camera : Camera::allCameras(host)) {
+    for (Camera* camera : cameraList) {
         const CameraView view = CameraView::of(*camera);
         cameras->setCurrent(camera);
         scene_.clear(host, *camera, view, textures_);
@@ -46,19 +100,23 @@ void DesktopRenderer::draw(Host& host) {
     }
     if (cameras) cameras->setCurrent(nullptr);
 
-    batch_.clear();
-    if (auto* ui = host.findService<UiService>()) UiGeometry::appendDrawList(batch_, ui->drawList());
     stats_.uiTriangles = batch_.triangleCount();
     stats_.batchDraws += batchDrawer_.draw(batch_, textures_, screen.width(), screen.height());
 }
 
 void DesktopRenderer::endFrame(Host& host) {
-    if (!drewThisFrame_) return;
+    if (!drewThisFrame_) {
+        // A kept picture cannot show GUI drawing that started meanwhile: the next frame draws it.
+        if (const auto* gui = host.findService<GuiPass>(); gui && !gui->commands().empty()) requestRedraw();
+        return;
+    }
     drewThisFrame_ = false;
     const Screen& screen = host.service<Screen>();
     batch_.clear();
     if (auto* gui = host.findService<GuiPass>())
         UiGeometry::appendGuiCommands(batch_, gui->commands(), static_cast<float>(screen.height()));
+    // Whatever the GUI pass draws is made afresh each frame: its frames are never kept.
+    lastHadGui_ = !batch_.empty();
     stats_.guiTriangles = batch_.triangleCount();
     stats_.batchDraws += batchDrawer_.draw(batch_, textures_, screen.width(), screen.height());
     // Copies of textures and meshes that went with the objects this frame destroyed.

@@ -3,9 +3,17 @@
 // list goes on top. The GUI pass is recorded by the behaviours' onGUI right after the services
 // draw, so it is drawn over everything in endFrame, once the frame is complete; the loop then
 // shows the picture. Needs the window's GL context current for its whole life.
+//
+// A frame that would look exactly like the last one drawn is not drawn again: when the scene
+// shows nothing but the UI over plain-colour clears (no meshes, trails, particles or sky) and
+// the UI's triangles, textures, cameras and screen size are all as they were, the last picture
+// stays and the loop does not swap. An idle menu then costs next to nothing. Anything that
+// needs fresh pixels regardless (a screenshot, an exposed window) asks with requestRedraw().
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/core/HostService.h"
 #include "engine/desktop/GlApi.h"
@@ -18,7 +26,9 @@
 
 namespace engine {
 
+class Camera;
 class DesktopWindow;
+class Screen;
 
 // What the last frame drew, for tests and tools.
 struct RenderStats {
@@ -33,6 +43,8 @@ struct RenderStats {
     std::size_t uiTriangles = 0;
     std::size_t guiTriangles = 0;
     int batchDraws = 0;
+    // The frame looked like the last one, so the last picture was kept (the rest are its figures).
+    bool reused = false;
 };
 
 class DesktopRenderer : public HostService {
@@ -48,10 +60,38 @@ public:
     void endFrame(Host& host) override;
 
     const RenderStats& stats() const { return stats_; }
+    // True when the last frame kept the picture before it: there is nothing new to show.
+    bool reusedLastPicture() const { return stats_.reused; }
+    // The next frame is drawn whatever it looks like.
+    void requestRedraw() { redrawRequested_ = true; }
     const GlTextureCache& textures() const { return textures_; }
     const GlMeshCache& meshes() const { return meshes_; }
 
 private:
+    // What a frame of UI over plain clears looks like, to tell whether it changed.
+    struct CameraLook {
+        float x, y, width, height, depth;
+        int clear;
+        Color background;
+        bool operator==(const CameraLook&) const = default;
+    };
+    struct RunLook {
+        const Texture* texture;
+        std::uint64_t version;
+        std::size_t first, count;
+        bool operator==(const RunLook&) const = default;
+    };
+    struct FrameLook {
+        int width = 0, height = 0;
+        std::vector<CameraLook> cameras;
+        std::vector<Vertex2D> vertices;
+        std::vector<RunLook> runs;
+        bool operator==(const FrameLook&) const;
+    };
+    // False when the scene has anything that may move on its own: meshes, trails, particles, a sky.
+    bool onlyUiAndClears(Host& host, const std::vector<Camera*>& cameras) const;
+    FrameLook lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const;
+
     const GlApi& gl_;
     GlTextureCache textures_;
     GlMeshCache meshes_;
@@ -61,6 +101,11 @@ private:
     SpriteBatch batch_;
     RenderStats stats_;
     bool drewThisFrame_ = false;
+    bool redrawRequested_ = true;
+    // The look of the last frame drawn, when it could be kept; the GUI pass draws every frame.
+    bool lastWasStill_ = false;
+    bool lastHadGui_ = false;
+    FrameLook lastLook_;
 };
 
 } // namespace engine

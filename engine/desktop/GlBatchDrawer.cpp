@@ -79,7 +79,7 @@ int GlBatchDrawer::draw(const SpriteBatch& batch, GlTextureCache& textures, int 
                    batch.vertices().data(), GL_STREAM_DRAW);
     int calls = 0;
     for (const BatchRun& run : batch.runs()) {
-        gl_.BindTexture(GL_TEXTURE_2D, textures.get(run.texture));
+        gl_.BindTexture(GL_TEXTURE_2D, textures.get(run.texture, GlTextureCache::Use::Ui));
         gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++calls;
     }

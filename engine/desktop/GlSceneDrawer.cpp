@@ -170,8 +170,7 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
         if (!filter || !filter->mesh()) continue;
         const GlMesh* mesh = meshes.get(filter->mesh());
         if (!mesh) continue;
-        const Mat4 model = r->transform().localToWorldMatrix();
-        frame_.push_back({r, mesh, model, filter->mesh()->bounds().transformed(model), r->object().layer()});
+        frame_.push_back({r, mesh, r->worldMatrix(), r->bounds(), r->object().layer()});
     }
 }
 
@@ -311,10 +310,10 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
 
-    // Grouped by material, then mesh: fewer state changes, same picture (depth sorts it out).
-    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
-        return a.material != b.material ? a.material < b.material : a.item->mesh < b.item->mesh;
-    });
+    // Nearest first: whatever lies behind fails the depth test before it is shaded, which is what
+    // a software rasteriser spends its time on (each draw sets its own uniforms anyway). Stable,
+    // so a renderer's slots keep their order over its body.
+    std::stable_sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
     for (const Item& item : opaque_)

@@ -1,6 +1,9 @@
 // The GL copies of the engine's textures: uploaded the first time something draws them and again
 // whenever the texture's version moves on; freed once the texture itself is gone. Also the two
 // ways textures are sampled: clamped for UI pictures, repeating with mipmaps for surfaces.
+// UI pictures are drawn near their own size and get no mipmaps; a surface's mipmaps are made on
+// the processor the first time a surface shows the texture: software GL would otherwise compile
+// a blit shader for them, a quarter of a second before the first picture.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +24,9 @@ public:
 
     // The GL texture showing `texture` as it is now; a plain white one for no texture (or one
     // without pixels), so untextured drawing needs no other shader.
-    GLuint get(const TexturePtr& texture);
+    // `Surface` also makes sure the mipmaps the surface sampler reads are there.
+    enum class Use { Ui, Surface };
+    GLuint get(const TexturePtr& texture, Use use = Use::Surface);
     GLuint white() const { return white_; }
     GLuint uiSampler() const { return uiSampler_; }
     GLuint surfaceSampler() const { return surfaceSampler_; }
@@ -39,8 +44,10 @@ private:
         std::uint64_t version = 0;
         int width = 0;
         int height = 0;
+        bool mipmaps = false;
     };
     void upload(GLuint name, const Texture& texture);
+    void uploadMipmaps(GLuint name, const Texture& texture);
 
     const GlApi& gl_;
     std::unordered_map<const Texture*, Entry> entries_;

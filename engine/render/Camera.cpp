@@ -43,6 +43,15 @@ void Camera::setFieldOfView(float degrees) {
     fieldOfView_ = std::clamp(degrees, 1e-3f, 179.0f);
     tanHalfFov_ = std::tan(fieldOfView_ * 0.5f * math::deg2Rad);
 }
+void Camera::setMinHorizontalFieldOfView(float degrees) {
+    minHorizontalFov_ = std::clamp(degrees, 0.0f, 179.0f);
+    tanHalfMinHorizontal_ = std::tan(minHorizontalFov_ * 0.5f * math::deg2Rad);
+}
+
+float Camera::tanHalfHeight(float aspect) const {
+    return std::max(tanHalfFov_, tanHalfMinHorizontal_ / aspect);
+}
+
 void Camera::setNearClipPlane(float distance) {
     near_ = std::max(distance, 1e-4f);
 }
@@ -68,8 +77,9 @@ float Camera::aspect() const {
 Camera::ViewFrame Camera::viewFrame() const {
     const Transform& t = transform();
     Rect px = pixelRect();
-    float halfHeight = orthographic_ ? orthographicSize_ : tanHalfFov_;
-    return {t.position(), t.rotation(), px, halfHeight, px.width / px.height};
+    const float aspect = px.width / px.height;
+    const float halfHeight = orthographic_ ? orthographicSize_ : tanHalfHeight(aspect);
+    return {t.position(), t.rotation(), px, halfHeight, aspect};
 }
 
 Vec3 Camera::worldToViewportPoint(const Vec3& world) const {
@@ -86,7 +96,7 @@ Vec3 Camera::worldToScreenPoint(const Vec3& world) const {
     const Rect px = pixelRect();
     const Transform& t = transform();
     const Vec3 c = glm::conjugate(t.rotation()) * (world - t.position());
-    const float halfHeight = orthographic_ ? orthographicSize_ : tanHalfFov_ * safeDepth(c.z);
+    const float halfHeight = orthographic_ ? orthographicSize_ : tanHalfHeight(px.width / px.height) * safeDepth(c.z);
     const float k = 0.5f * px.height / halfHeight;
     return {px.x + 0.5f * px.width + k * c.x, px.y + 0.5f * px.height + k * c.y, c.z};
 }
@@ -139,7 +149,7 @@ Mat4 Camera::projectionMatrix() const {
         const float h = orthographicSize_;
         return glm::ortho(-h * a, h * a, -h, h, near_, far_);
     }
-    return glm::perspective(fieldOfView_ * math::deg2Rad, a, near_, far_);
+    return glm::perspective(2.0f * std::atan(tanHalfHeight(a)), a, near_, far_);
 }
 
 void Camera::onEnable() {

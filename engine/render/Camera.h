@@ -32,6 +32,11 @@ public:
     // Vertical field of view in degrees, kept within (0, 179].
     float fieldOfView() const { return fieldOfView_; }
     void setFieldOfView(float degrees);
+    // The least horizontal field of view, in degrees (0, the default, sets none): in a viewport
+    // too narrow for it the vertical view opens up, so what is framed for a wide window stays in
+    // a tall one. Every conversion and the projection use the view as widened.
+    float minHorizontalFieldOfView() const { return minHorizontalFov_; }
+    void setMinHorizontalFieldOfView(float degrees);
     float nearClipPlane() const { return near_; }
     float farClipPlane() const { return far_; }
     void setNearClipPlane(float distance);
@@ -94,9 +99,13 @@ private:
         float aspect;
     };
     ViewFrame viewFrame() const;
+    // Half the view's height at distance 1 for a perspective camera of this aspect.
+    float tanHalfHeight(float aspect) const;
 
     float fieldOfView_ = 60.0f;
     float tanHalfFov_ = 0.57735027f; // tan(30 degrees); kept with the field of view, conversions are hot
+    float minHorizontalFov_ = 0;
+    float tanHalfMinHorizontal_ = 0;
     float near_ = 0.3f;
     float far_ = 1000.0f;
     bool orthographic_ = false;

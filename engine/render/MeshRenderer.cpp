@@ -14,10 +14,27 @@ MeshFilter* MeshRenderer::meshFilter() const {
     return found;
 }
 
-Bounds MeshRenderer::bounds() const {
+void MeshRenderer::refreshWorld() const {
     const MeshFilter* filter = meshFilter();
-    if (!filter || !filter->mesh() || filter->mesh()->vertexCount() == 0) return Renderer::bounds();
-    return filter->mesh()->bounds().transformed(transform().localToWorldMatrix());
+    const Mesh* mesh = filter ? filter->mesh().get() : nullptr;
+    const std::uint64_t stamp = transform().changeStamp();
+    const std::uint64_t meshVersion = mesh ? mesh->version() : 0;
+    if (stamp == worldStamp_ && mesh == worldMesh_ && meshVersion == worldMeshVersion_) return;
+    worldStamp_ = stamp;
+    worldMesh_ = mesh;
+    worldMeshVersion_ = meshVersion;
+    world_ = transform().localToWorldMatrix();
+    worldBounds_ = mesh && mesh->vertexCount() > 0 ? mesh->bounds().transformed(world_) : Renderer::bounds();
+}
+
+Bounds MeshRenderer::bounds() const {
+    refreshWorld();
+    return worldBounds_;
+}
+
+const Mat4& MeshRenderer::worldMatrix() const {
+    refreshWorld();
+    return world_;
 }
 
 void MeshRenderer::onEnable() {

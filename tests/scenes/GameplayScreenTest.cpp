@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "game/gameplay/Game_Controller.h"
@@ -80,6 +81,42 @@ TEST(GameplayScreenTest, PauseFreezesTheLevelAndResumeGoesBackToNormalSpeed) {
     EXPECT_EQ(reports(host, "ResumedFromPause"), 1);
     host.advanceSeconds(0.5);
     EXPECT_GT(GameManager::Instance().timeCounter, clock + 0.4f);
+}
+
+// Looking away from a running level pauses it as the pause button does; coming back leaves it
+// paused, a paused or finished level stays as it is, and a menu is not touched.
+TEST(GameplayScreenTest, LosingTheFocusPausesARunningLevelAsThePauseButtonDoes) {
+    GameTestHost host;
+    openCarLevel(host, 1);
+    host.advanceSeconds(0.5);
+    auto& focus = host.service<AppFocus>();
+    focus.setFocused(false);
+    EXPECT_FLOAT_EQ(host.time().timeScale(), 0);
+    EXPECT_TRUE(paused(host));
+    EXPECT_TRUE(shown(host, "PausePopup"));
+    EXPECT_FALSE(shown(host, "InPlay"));
+    EXPECT_EQ(reports(host, "PauseClicked"), 1) << "the pause button's own operation ran";
+    focus.setFocused(true);
+    EXPECT_TRUE(shown(host, "PausePopup")) << "the player resumes when ready";
+    focus.setFocused(false);
+    EXPECT_EQ(reports(host, "PauseClicked"), 1) << "already paused";
+    tap(host, "BtnResume");
+    EXPECT_FLOAT_EQ(host.time().timeScale(), 1);
+
+    focus.setFocused(true);
+    GamePlayScript::Static->LevelWin();
+    focus.setFocused(false);
+    EXPECT_FALSE(shown(host, "PausePopup")) << "a finished level shows its result, not the pause";
+}
+
+TEST(GameplayScreenTest, LosingTheFocusInAMenuChangesNothing) {
+    GameTestHost host;
+    scenetest::open(host, scenes::kLevelSelection);
+    host.service<AppFocus>().setFocused(false);
+    host.advanceFrames(2);
+    EXPECT_FLOAT_EQ(host.time().timeScale(), 1);
+    EXPECT_EQ(host.scenes().activeSceneName(), scenes::kLevelSelection);
+    EXPECT_FALSE(paused(host));
 }
 
 TEST(GameplayScreenTest, GasIsLeftAloneOutsideTheCarScene) {

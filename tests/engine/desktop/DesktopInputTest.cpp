@@ -2,6 +2,9 @@
 // Input service, the UI's buttons and the host's quit make of them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include <memory>
 
 #include "engine/desktop/DesktopInput.h"
@@ -251,6 +254,39 @@ TEST_F(DesktopInputTest, ControllerSticksAndButtons) {
     send(added);
     EXPECT_EQ(desktop->controllerCount(), 0);
     EXPECT_FALSE(desktop->rumble());
+}
+
+// Tilt on the desktop: the right stick leans a pretend phone until the pad's motion sensor
+// speaks; then the sensor alone tilts, turned into a phone's gravity reading.
+TEST_F(DesktopInputTest, APadTiltsWithItsMotionSensorOrElseItsRightStick) {
+    frame();
+    EXPECT_EQ(input.acceleration(), Vec3(0, 0, -1)) << "lying flat";
+    send(controllerAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
+    frame();
+    EXPECT_NEAR(input.acceleration().x, 1.0f, 1e-3f) << "stick right: tilted right";
+    EXPECT_NEAR(input.acceleration().z, 0.0f, 1e-3f);
+    send(controllerAxis(SDL_CONTROLLER_AXIS_RIGHTX, 0));
+    send(controllerAxis(SDL_CONTROLLER_AXIS_RIGHTY, -32768));
+    frame();
+    EXPECT_NEAR(input.acceleration().y, 1.0f, 1e-3f) << "stick up: the top edge tips down";
+
+    SDL_Event sensor = plain(SDL_CONTROLLERSENSORUPDATE);
+    sensor.csensor.sensor = SDL_SENSOR_ACCEL;
+    // Held flat, then rolled right by 30 degrees: the pull that holds it up leans to its left.
+    const float g = SDL_STANDARD_GRAVITY, s30 = 0.5f, c30 = std::sqrt(3.0f) / 2;
+    for (const auto& [reaction, expected] :
+         {std::pair{Vec3(0, g, 0), Vec3(0, 0, -1)}, std::pair{Vec3(-g * s30, g * c30, 0), Vec3(s30, 0, -c30)}}) {
+        sensor.csensor.data[0] = reaction.x;
+        sensor.csensor.data[1] = reaction.y;
+        sensor.csensor.data[2] = reaction.z;
+        send(sensor);
+        frame();
+        EXPECT_NEAR(glm::length(input.acceleration() - expected), 0.0f, 1e-4f)
+            << input.acceleration().x << ", " << input.acceleration().y << ", " << input.acceleration().z;
+    }
+    send(controllerAxis(SDL_CONTROLLER_AXIS_RIGHTX, 32767));
+    frame();
+    EXPECT_NEAR(input.acceleration().x, s30, 1e-4f) << "the stick no longer tilts once a sensor does";
 }
 
 TEST_F(DesktopInputTest, ClosingTheWindowQuitsTheHost) {

@@ -91,6 +91,41 @@ TEST_F(RendererTest, TheUiDrawsOverTheSceneWithFillsAndTexts) {
     EXPECT_TRUE(near(at(picture, 60, 45), Rgba8{255, 128, 128, 255}, 4)) << at(picture, 60, 45);
 }
 
+// An idle menu keeps its picture: the same UI over the same clears is not drawn again, and each
+// kind of change (the UI, a camera, a mesh, a request) brings a fresh picture.
+TEST_F(RendererTest, AStillUiFrameKeepsItsPictureUntilSomethingChanges) {
+    Camera& cam = camera(Color::blue());
+    Object& c = canvas();
+    Image& paper = *ui().panel("Paper", c, uitest::at({0, 0}, {80, 90}), Color::white()).getComponent<Image>();
+    frame();
+    EXPECT_FALSE(renderer->stats().reused) << "the first frame draws";
+    Texture picture = frame();
+    EXPECT_TRUE(renderer->stats().reused) << "nothing changed";
+    EXPECT_TRUE(near(at(picture, 40, 45), white)) << "the kept picture is still there";
+
+    paper.setColor(Color::red());
+    picture = frame();
+    EXPECT_FALSE(renderer->stats().reused) << "a new colour";
+    EXPECT_TRUE(near(at(picture, 40, 45), red));
+    EXPECT_TRUE(near(at(frame(), 40, 45), red));
+    EXPECT_TRUE(renderer->stats().reused);
+
+    cam.setBackgroundColor(Color::green());
+    picture = frame();
+    EXPECT_FALSE(renderer->stats().reused) << "a camera's clear colour";
+    EXPECT_TRUE(near(at(picture, 120, 45), green));
+
+    frame();
+    renderer->requestRedraw();
+    frame();
+    EXPECT_FALSE(renderer->stats().reused) << "asked for";
+
+    desktoptest::groundPlane(*host, "Standard", Color::yellow());
+    frame();
+    frame();
+    EXPECT_FALSE(renderer->stats().reused) << "meshes may move at any time: always drawn";
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsRectInItsColourWithAShadowBelow) {
     camera(Color::blue());
     Object& c = canvas();

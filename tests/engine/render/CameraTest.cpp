@@ -135,6 +135,29 @@ TEST(CameraTest, MatricesAgreeWithTheViewportConversion) {
     }
 }
 
+// A tall window keeps the horizontal view asked for; a wide one keeps the vertical field of
+// view. Screen points, viewport points and the projection matrix all agree on it.
+TEST(CameraTest, ALeastHorizontalViewOpensTheVerticalViewInANarrowWindow) {
+    TestHost host;
+    Camera& cam = makeCamera(host, {0, 0, 0}, {0, 0, 0});
+    cam.setFieldOfView(60);
+    cam.setMinHorizontalFieldOfView(90); // at distance 10 the view is at least 20 wide
+    struct Case {
+        int width, height;
+        Vec3 rightEdge; // a world point that must land on the viewport's right edge
+    };
+    const float wideHalf = 10 * std::tan(glm::radians(30.0f)) * 2.0f; // 60 degrees high at 2:1
+    for (const Case& c : {Case{500, 1000, {10, 0, 10}}, Case{1000, 1000, {10, 0, 10}}, Case{2000, 1000, {wideHalf, 0, 10}}}) {
+        host.service<Screen>().setSize(c.width, c.height);
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        expectVec(cam.worldToViewportPoint(c.rightEdge), {1, 0.5f, 10}, 1e-4f, what);
+        expectVec(cam.worldToScreenPoint(c.rightEdge), {static_cast<float>(c.width), c.height * 0.5f, 10}, 1e-2f, what);
+        const Vec4 clip = cam.projectionMatrix() * cam.worldToCameraMatrix() * Vec4(c.rightEdge, 1);
+        EXPECT_NEAR(clip.x / clip.w, 1, 1e-4f) << what;
+        expectVec(cam.viewportToWorldPoint({1, 0.5f, 10}), c.rightEdge, 1e-3f, what);
+    }
+}
+
 TEST(CameraTest, MainCameraIsTheFirstEnabledCameraTaggedMainCamera) {
     TestHost host;
     EXPECT_EQ(Camera::main(host), nullptr);

@@ -130,4 +130,34 @@ TEST(MeshRendererTest, WorldBoundsFollowTheTransform) {
     EXPECT_EQ(empty.bounds().extents, Vec3(0, 0, 0));
 }
 
+// The world box is kept between frames: each way the world pose or the mesh can change must
+// still move it, and the draw matrix with it.
+TEST(MeshRendererTest, KeptWorldBoundsFollowParentsMeshesAndVertices) {
+    TestHost host;
+    Object& parent = host.createObject("parent");
+    Object& o = host.createObject("box");
+    o.transform().setParent(&parent.transform());
+    auto& filter = o.addComponent<MeshFilter>(MeshFactory::cube({1, 1, 1}));
+    auto& r = o.addComponent<MeshRenderer>();
+    EXPECT_NEAR(r.bounds().center.x, 0, 1e-4f);
+
+    parent.transform().setPosition({5, 0, 0});
+    EXPECT_NEAR(r.bounds().center.x, 5, 1e-4f) << "the parent moved";
+    EXPECT_NEAR(r.worldMatrix()[3].x, 5, 1e-4f);
+
+    Object& other = host.createObject("other");
+    other.transform().setPosition({-3, 0, 0});
+    o.transform().setParent(&other.transform(), false);
+    EXPECT_NEAR(r.bounds().center.x, -3, 1e-4f) << "a new parent";
+
+    filter.setMesh(MeshFactory::cube({6, 1, 1}));
+    EXPECT_NEAR(r.bounds().extents.x, 3, 1e-4f) << "another mesh";
+
+    std::vector<Vec3> vertices = filter.mesh()->vertices();
+    for (Vec3& v : vertices)
+        v.y += 10;
+    filter.mesh()->setVertices(std::move(vertices));
+    EXPECT_NEAR(r.bounds().center.y, 10, 1e-4f) << "the same mesh with moved vertices";
+}
+
 } // namespace
