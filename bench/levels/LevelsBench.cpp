@@ -10,12 +10,12 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <vector>
 
+#include "bench/support/LevelFrameTiming.h"
 #include "game/SceneNames.h"
 #include "game/autopilot/Autopilot.h"
 #include "game/progress/_PlayerPrefs.h"
@@ -24,7 +24,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::emptyFrameMs;
+using benchsupport::spreadOf;
+using benchsupport::timedMs;
 
 constexpr double kMedianGoalMs = 1.0;
 constexpr double kP99GoalMs = 3.0;
@@ -61,26 +63,6 @@ struct PlayedLevel {
     autopilot::Autopilot* pilot = nullptr;
 };
 
-struct Spread {
-    double median, p99, worst;
-};
-
-Spread spreadOf(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, ms.size() * 99 / 100)], ms.back()};
-}
-
-double emptyFrameMs() {
-    testsupport::TestHost host;
-    std::vector<double> ms;
-    for (int i = 0; i < 2000; ++i) {
-        const auto t0 = Clock::now();
-        host.runFrame(testsupport::kFrame);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return spreadOf(ms).median;
-}
-
 void printTable() {
     const double baseline = emptyFrameMs();
     std::printf("Every level played by the autopilot, one headless 1/60 s frame (ms); empty host frame %.4f ms\n",
@@ -94,12 +76,10 @@ void printTable() {
         PlayedLevel run(level);
         std::vector<double> ms;
         while (!run.pilot->finished()) {
-            const auto t0 = Clock::now();
-            run.host->runFrame(testsupport::kFrame);
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms.push_back(timedMs([&] { run.host->runFrame(testsupport::kFrame); }));
             if (ms.size() % kMemoryEvery == 0) peak = std::max(peak, residentMb());
         }
-        const Spread s = spreadOf(ms);
+        const benchsupport::FrameSpread s = spreadOf(ms);
         const autopilot::LevelRun result = run.pilot->runs().empty() ? autopilot::LevelRun{} : run.pilot->runs().back();
         heaviestMedian = std::max(heaviestMedian, s.median);
         heaviestP99 = std::max(heaviestP99, s.p99);

@@ -6,16 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/support/LevelFrameTiming.h"
 #include "tests/scenes/CarSceneKit.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::emptyFrameMs;
+using benchsupport::spreadOf;
+using benchsupport::timedMs;
 
 constexpr int kLevels[] = {1, 4, 6, 7, 10};
 
@@ -36,26 +38,6 @@ struct DrivingLevel {
     std::unique_ptr<scenetest::CourseDriver> driver;
 };
 
-struct Spread {
-    double median, p90, worst;
-};
-
-Spread spreadOf(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back()};
-}
-
-double emptyFrameMs() {
-    testsupport::TestHost host;
-    std::vector<double> ms;
-    for (int i = 0; i < 2000; ++i) {
-        const auto t0 = Clock::now();
-        host.runFrame(testsupport::kFrame);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return spreadOf(ms).median;
-}
-
 void printTable() {
     const double baseline = emptyFrameMs();
     std::printf("Car levels, one headless frame while the car drives (ms), empty host frame %.4f ms\n", baseline);
@@ -64,11 +46,9 @@ void printTable() {
         DrivingLevel run(level);
         std::vector<double> ms;
         while (!scenetest::levelEnded() && ms.size() < 60 * 90) {
-            const auto t0 = Clock::now();
-            run.driver->step();
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms.push_back(timedMs([&] { run.driver->step(); }));
         }
-        const Spread s = spreadOf(ms);
+        const benchsupport::FrameSpread s = spreadOf(ms);
         std::printf("%-7d %8zu %8.4f %8.4f %8.4f %10.1f\n", level, ms.size(), s.median, s.p90, s.worst,
                     baseline > 0 ? s.median / baseline : 0.0);
     }

@@ -8,17 +8,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <vector>
 
+#include "bench/support/LevelFrameTiming.h"
 #include "scenes/CombatPrefabs.h"
 #include "tests/scenes/HeliSceneKit.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using benchsupport::emptyFrameMs;
+using benchsupport::spreadOf;
+using benchsupport::timedMs;
 
 // One level open and flying; when the level ends it starts again, so a long run keeps flying.
 struct FlyingLevel {
@@ -38,26 +40,6 @@ struct FlyingLevel {
     std::unique_ptr<scenetest::HeliPilot> pilot;
 };
 
-struct Spread {
-    double median, p90, worst;
-};
-
-Spread spreadOf(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back()};
-}
-
-double emptyFrameMs() {
-    testsupport::TestHost host;
-    std::vector<double> ms;
-    for (int i = 0; i < 2000; ++i) {
-        const auto t0 = Clock::now();
-        host.runFrame(testsupport::kFrame);
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    return spreadOf(ms).median;
-}
-
 void printTable() {
     const double baseline = emptyFrameMs();
     std::printf(
@@ -70,14 +52,12 @@ void printTable() {
         std::vector<double> ms;
         std::size_t framesWithShots = 0, most = 0;
         while (!scenetest::heliLevelEnded() && ms.size() < 60 * 150) {
-            const auto t0 = Clock::now();
-            run.pilot->step();
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+            ms.push_back(timedMs([&] { run.pilot->step(); }));
             const std::size_t out = run.projectiles();
             framesWithShots += out > 0 ? 1 : 0;
             most = std::max(most, out);
         }
-        const Spread s = spreadOf(ms);
+        const benchsupport::FrameSpread s = spreadOf(ms);
         std::printf("%-7d %8zu %8.4f %8.4f %8.4f %10.1f %12.1f %9zu\n", level.level, ms.size(), s.median,
                     s.p90, s.worst, baseline > 0 ? s.median / baseline : 0.0,
                     100.0 * static_cast<double>(framesWithShots) / static_cast<double>(ms.size()), most);

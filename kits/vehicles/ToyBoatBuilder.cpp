@@ -24,15 +24,9 @@ engine::Object& part(engine::Host& host, const ToyBoatParams& p, const char* nam
 
 engine::Object& buildToyBoat(engine::Host& host, const ToyBoatParams& p, engine::Transform* parent) {
     host.beginBuild();
-    engine::Object& boat = host.createObject(p.name, parent);
-    boat.setTag(p.tag);
-    boat.setLayer(p.layer);
-    if (parent) {
-        boat.transform().setLocalPosition(p.position);
-        boat.transform().setLocalRotation(p.rotation);
-    } else {
-        boat.transform().setPositionAndRotation(p.position, p.rotation);
-    }
+    engine::Object& boat =
+        toyVehicleRoot(host, {.name = p.name, .tag = p.tag, .layer = p.layer, .position = p.position,
+                              .rotation = p.rotation}, parent);
 
     engine::RigidbodyDesc bodyDesc;
     bodyDesc.mass = p.mass;

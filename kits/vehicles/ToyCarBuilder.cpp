@@ -8,44 +8,25 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "kits/vehicles/CarController.h"
 #include "kits/vehicles/ToyMeshes.h"
+#include "kits/vehicles/ToyPart.h"
 
 namespace kits::vehicles {
 namespace {
 
-engine::MaterialPtr paint(const engine::Color& color, const char* name) {
-    auto material = std::make_shared<engine::Material>("Standard", name);
-    material->setColor(color);
-    return material;
-}
-
 engine::Object& part(engine::Host& host, const ToyCarParams& p, const char* name, engine::Transform& parent,
                      engine::MeshPtr mesh, const engine::MaterialPtr& material, const engine::Vec3& at) {
-    engine::Object& o = host.createObject(name, &parent);
-    o.setTag(p.tag);
-    o.setLayer(p.layer);
-    o.transform().setLocalPosition(at);
-    o.addComponent<engine::MeshFilter>(std::move(mesh));
-    o.addComponent<engine::MeshRenderer>(material);
-    return o;
+    return toyPart(host, parent, {.name = name, .tag = p.tag, .layer = p.layer, .at = at}, std::move(mesh), material);
 }
 
 } // namespace
 
 engine::Object& buildToyCar(engine::Host& host, const ToyCarParams& p, engine::Transform* parent) {
     host.beginBuild();
-    engine::Object& car = host.createObject(p.name, parent);
-    car.setTag(p.tag);
-    car.setLayer(p.layer);
-    if (parent) {
-        car.transform().setLocalPosition(p.position);
-        car.transform().setLocalRotation(p.rotation);
-    } else {
-        car.transform().setPositionAndRotation(p.position, p.rotation);
-    }
+    engine::Object& car =
+        toyVehicleRoot(host, {.name = p.name, .tag = p.tag, .layer = p.layer, .position = p.position,
+                              .rotation = p.rotation}, parent);
 
     engine::RigidbodyDesc bodyDesc;
     bodyDesc.mass = p.mass;
@@ -69,11 +50,11 @@ engine::Object& buildToyCar(engine::Host& host, const ToyCarParams& p, engine::T
     CarController& controller = car.addComponent<CarController>(p.tuning);
     controller.settings = p.settings;
 
-    part(host, p, "Body", car.transform(), ToyMeshes::roundedBox(s * 1.02f, 0.45f), paint(p.color, "Car Paint"),
+    part(host, p, "Body", car.transform(), ToyMeshes::roundedBox(s * 1.02f, 0.45f), toyPaint(p.color, "Car Paint"),
          {0, 0, 0});
     part(host, p, "Cabin", car.transform(), ToyMeshes::roundedBox(cabinSize, 0.6f),
-         paint(p.cabinColor, "Car Windows"), cabinAt);
-    const auto light = paint({1.0f, 0.95f, 0.55f, 1}, "Car Headlight");
+         toyPaint(p.cabinColor, "Car Windows"), cabinAt);
+    const auto light = toyPaint({1.0f, 0.95f, 0.55f, 1}, "Car Headlight");
     for (float side : {-1.0f, 1.0f})
         part(host, p, side < 0 ? "Headlight L" : "Headlight R", car.transform(),
              engine::MeshFactory::sphere(s.y * 0.22f, 8, 6), light, {side * s.x * 0.3f, 0.0f, s.z * 0.5f});
@@ -87,8 +68,8 @@ engine::Object& buildToyCar(engine::Host& host, const ToyCarParams& p, engine::T
                                          {"Wheel FR", 1, 1, true},
                                          {"Wheel RL", -1, -1, false},
                                          {"Wheel RR", 1, -1, false}}};
-    const auto tyre = paint(p.wheelColor, "Car Tyre");
-    const auto hub = paint(p.hubColor, "Car Hub");
+    const auto tyre = toyPaint(p.wheelColor, "Car Tyre");
+    const auto hub = toyPaint(p.hubColor, "Car Hub");
     for (const Corner& c : corners) {
         engine::WheelDesc w;
         w.connection = {c.x * p.track * 0.5f, p.suspensionTop, c.z * p.wheelBase * 0.5f};

@@ -7,6 +7,19 @@
 
 namespace kits::vehicles {
 
+engine::Object& toyVehicleRoot(engine::Host& host, const ToyVehicleRootDesc& desc, engine::Transform* parent) {
+    engine::Object& root = host.createObject(desc.name, parent);
+    root.setTag(desc.tag);
+    root.setLayer(desc.layer);
+    if (parent) {
+        root.transform().setLocalPosition(desc.position);
+        root.transform().setLocalRotation(desc.rotation);
+    } else {
+        root.transform().setPositionAndRotation(desc.position, desc.rotation);
+    }
+    return root;
+}
+
 engine::MaterialPtr toyPaint(const engine::Color& color, const char* name) {
     auto material = std::make_shared<engine::Material>("Standard", name);
     material->setColor(color);

@@ -1,15 +1,28 @@
-// The pieces the toy vehicle builders put together: a plain coloured material, and a part (a
-// mesh with its material) under the vehicle that carries the vehicle's tag and layer.
+// The pieces the toy vehicle builders put together: the vehicle's root object, a plain coloured
+// material, and a part (a mesh with its material) under the vehicle that carries the vehicle's
+// tag and layer.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Host.h"
+#include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace kits::vehicles {
+
+struct ToyVehicleRootDesc {
+    const std::string& name;
+    const std::string& tag;
+    int layer = 0;
+    engine::Vec3 position{0, 0, 0};
+    engine::Quat rotation = engine::math::identity;
+};
+// The vehicle's root object with its tag and layer, placed at `position` / `rotation`: in the
+// world, or local to `parent` when there is one.
+engine::Object& toyVehicleRoot(engine::Host& host, const ToyVehicleRootDesc& desc, engine::Transform* parent);
 
 engine::MaterialPtr toyPaint(const engine::Color& color, const char* name);
 

@@ -1,13 +1,13 @@
 #include "scenes/levels/CarEnvironments.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/TextureFactory.h"
 #include "game/effects/SetTag.h"
 #include "scenes/ToyShapes.h"
+#include "scenes/levels/EnvironmentKit.h"
 
 namespace scenes::levels {
 
@@ -19,12 +19,8 @@ using engine::Vec3;
 using toy::Solid;
 namespace colours = toy::colours;
 
-constexpr float kHalfSize = 52.0f;
-
-struct Place {
-    engine::Host& host;
-    Transform* root;
-};
+constexpr float kHalfSize = kEnvironmentHalfSize;
+using Place = EnvironmentPlace;
 
 Object& floorOf(Place p, engine::Color colour, engine::TexturePtr texture) {
     auto material = std::make_shared<engine::Material>("Standard", "Floor");
@@ -37,14 +33,6 @@ Object& floorOf(Place p, engine::Color colour, engine::TexturePtr texture) {
     ground.addComponent<engine::BoxCollider>();
     ground.addComponent<SetTag>()._tag = "Ground";
     return ground;
-}
-
-void walls(Place p, float height, engine::Color colour) {
-    const float t = 1.0f, s = 2 * kHalfSize + 2 * t;
-    toy::block(p.host, p.root, "WallNorth", {s, height, t}, {0, height / 2, kHalfSize + t / 2}, colour);
-    toy::block(p.host, p.root, "WallSouth", {s, height, t}, {0, height / 2, -kHalfSize - t / 2}, colour);
-    toy::block(p.host, p.root, "WallEast", {t, height, s}, {kHalfSize + t / 2, height / 2, 0}, colour);
-    toy::block(p.host, p.root, "WallWest", {t, height, s}, {-kHalfSize - t / 2, height / 2, 0}, colour);
 }
 
 void tree(Place p, Vec3 at, float size) {
@@ -78,7 +66,7 @@ void toyBlocks(Place p, Vec3 at) {
 // an armchair, the TV stand, a bookshelf, toys and a lamp.
 void livingRoom(Place p) {
     floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 11, {0.80f, 0.62f, 0.42f, 1}, {0.92f, 0.78f, 0.58f, 1}, 8));
-    walls(p, 14, colours::cream);
+    boundaryWalls(p, 14, colours::cream);
     toy::block(p.host, p.root, "Rug", {46, 0.02f, 40}, {0, 0.01f, 0}, colours::teal, Solid::None);
     toy::block(p.host, p.root, "RugBorder", {50, 0.015f, 44}, {0, 0.008f, 0}, colours::yellow, Solid::None);
     // Sofa behind the start.
@@ -117,7 +105,7 @@ void livingRoom(Place p) {
 // shed, trees and a gnome.
 void backGarden(Place p) {
     floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 3, {0.36f, 0.70f, 0.28f, 1}, {0.50f, 0.82f, 0.36f, 1}, 8));
-    walls(p, 3, colours::wood);
+    boundaryWalls(p, 3, colours::wood);
     for (int i = -12; i <= 12; ++i)
         toy::block(p.host, p.root, "Picket", {0.6f, 3.6f, 0.3f}, {4.0f * i, 1.8f, -kHalfSize + 0.2f}, colours::white,
                    Solid::None);
@@ -148,7 +136,7 @@ void backGarden(Place p) {
 // The park: grass with paths, a pond with a stone rim, trees, benches, a slide and a sandbox.
 void park(Place p) {
     floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 7, {0.40f, 0.74f, 0.30f, 1}, {0.56f, 0.86f, 0.40f, 1}, 8));
-    walls(p, 2.5f, colours::darkGreen);
+    boundaryWalls(p, 2.5f, colours::darkGreen);
     toy::column(p.host, p.root, "PondWater", 6, 0.04f, {8, 0.02f, 8}, colours::blue, Solid::None);
     for (int i = 0; i < 16; ++i) {
         const float a = static_cast<float>(i) * 6.2832f / 16.0f;
@@ -184,7 +172,7 @@ void park(Place p) {
 // bends and a grandstand along the start straight.
 void raceCircuit(Place p) {
     floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 5, {0.38f, 0.72f, 0.30f, 1}, {0.48f, 0.80f, 0.36f, 1}, 8));
-    walls(p, 2, colours::white);
+    boundaryWalls(p, 2, colours::white);
     const CarLevel* lap = carLevel(6);
     if (lap) {
         std::vector<Vec3> line = lap->route;
@@ -223,15 +211,9 @@ void raceCircuit(Place p) {
 } // namespace
 
 std::array<engine::Object*, kCarEnvironments> buildCarEnvironments(engine::Host& host) {
-    using Builder = void (*)(Place);
-    const Builder builders[kCarEnvironments] = {livingRoom, backGarden, park, raceCircuit};
+    const EnvironmentBuilder builders[kCarEnvironments] = {livingRoom, backGarden, park, raceCircuit};
     std::array<engine::Object*, kCarEnvironments> roots{};
-    for (int i = 0; i < kCarEnvironments; ++i) {
-        Object& root = host.createObject("Environment" + std::to_string(i));
-        builders[i](Place{host, &root.transform()});
-        root.setActive(false);
-        roots[static_cast<std::size_t>(i)] = &root;
-    }
+    buildEnvironmentRoots(host, builders, roots);
     return roots;
 }
 

@@ -1,12 +1,12 @@
 #include "scenes/levels/HeliEnvironments.h"
 
 #include <cmath>
-#include <string>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/TextureFactory.h"
 #include "scenes/ToyShapes.h"
+#include "scenes/levels/EnvironmentKit.h"
 
 namespace scenes::levels {
 
@@ -18,12 +18,8 @@ using engine::Vec3;
 using toy::Solid;
 namespace colours = toy::colours;
 
-constexpr float kHalfSize = 52.0f;
-
-struct Place {
-    engine::Host& host;
-    Transform* root;
-};
+constexpr float kHalfSize = kEnvironmentHalfSize;
+using Place = EnvironmentPlace;
 
 void floorOf(Place p, engine::TexturePtr texture, engine::Vec2 tiling = {12, 12}) {
     auto material = std::make_shared<engine::Material>("Standard", "Floor");
@@ -34,14 +30,6 @@ void floorOf(Place p, engine::TexturePtr texture, engine::Vec2 tiling = {12, 12}
     ground.transform().setLocalScale({2 * kHalfSize + 4, 1, 2 * kHalfSize + 4});
     ground.addComponent<engine::BoxCollider>();
     ground.setTag("Ground");
-}
-
-void walls(Place p, float height, engine::Color colour) {
-    const float t = 1.0f, s = 2 * kHalfSize + 2 * t;
-    toy::block(p.host, p.root, "WallNorth", {s, height, t}, {0, height / 2, kHalfSize + t / 2}, colour);
-    toy::block(p.host, p.root, "WallSouth", {s, height, t}, {0, height / 2, -kHalfSize - t / 2}, colour);
-    toy::block(p.host, p.root, "WallEast", {t, height, s}, {kHalfSize + t / 2, height / 2, 0}, colour);
-    toy::block(p.host, p.root, "WallWest", {t, height, s}, {-kHalfSize - t / 2, height / 2, 0}, colour);
 }
 
 void pine(Place p, Vec3 at, float size) {
@@ -68,7 +56,7 @@ void snowman(Place p, Vec3 at) {
 // lamp, a toy shelf, a train track and scattered toy blocks, all along the walls.
 void bedroom(Place p) {
     floorOf(p, engine::TextureFactory::noise(32, 32, 21, {0.82f, 0.64f, 0.44f, 1}, {0.95f, 0.8f, 0.6f, 1}, 8));
-    walls(p, 18, colours::cream);
+    boundaryWalls(p, 18, colours::cream);
     toy::column(p.host, p.root, "Rug", 18, 0.03f, {0, 0.015f, 0}, colours::pink, Solid::None);
     toy::column(p.host, p.root, "RugMiddle", 10, 0.035f, {0, 0.02f, 0}, colours::purple, Solid::None);
     toy::block(p.host, p.root, "Bed", {20, 5, 30}, {40, 2.5f, 30}, colours::blue);
@@ -147,13 +135,8 @@ void snowyHill(Place p) {
 
 std::array<engine::Object*, kHeliEnvironments> buildHeliEnvironments(engine::Host& host) {
     std::array<engine::Object*, kHeliEnvironments> out{};
-    void (*const builders[kHeliEnvironments])(Place) = {bedroom, beach, snowyHill};
-    for (int i = 0; i < kHeliEnvironments; ++i) {
-        Object& root = host.createObject("Environment" + std::to_string(i));
-        builders[i](Place{host, &root.transform()});
-        root.setActive(false);
-        out[static_cast<std::size_t>(i)] = &root;
-    }
+    const EnvironmentBuilder builders[kHeliEnvironments] = {bedroom, beach, snowyHill};
+    buildEnvironmentRoots(host, builders, out);
     return out;
 }
 
