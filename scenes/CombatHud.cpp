@@ -66,7 +66,7 @@ void hudPanels(Object& playerUi, UIGameController& hud) {
 
     // Above the fire button.
     Object& readouts =
-        ui::panel(playerUi, "Readouts", centred({300, 120}, {480, 62}), {0.1f, 0.1f, 0.2f, 0.45f});
+        ui::panel(playerUi, "Readouts", centred({300, 120}, {480, 56}), {0.1f, 0.1f, 0.2f, 0.45f});
     auto line = [&](const char* name, float y) {
         return &ui::label(readouts, name, centred({280, 28}, {0, y}), "", 21, palette::paper,
                           engine::TextAnchor::MiddleLeft);

@@ -236,10 +236,13 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     auto& readout = clockPanel.addComponent<LevelClockText>();
     readout.runningTime = &ui::label(clockPanel, "RunningTime", centred({280, 60}, {0, 18}), "0:00.0", 48);
     readout.parTime = &ui::label(clockPanel, "ParTime", centred({280, 40}, {0, -32}), "", 28, palette::berry);
-    engine::Button& paint = ui::button(inPlay, "BtnTexture", centred({150, 100}, {555, 295}), "Paint", palette::sun,
-                                       nullptr, 32);
-    paint.object().setActive(false);
-    screen.btnTexture = paint.object();
+    // The paint button and its drop shadow share a holder, so the scenes without paint (the boat
+    // races) hide both and no lone shadow is left in the corner.
+    Object& paintHolder = ui::element(inPlay, "PaintButton", engine::RectTransformDesc::stretched());
+    engine::Button& paint = ui::button(paintHolder, "BtnTexture", centred({150, 100}, {555, 295}), "Paint",
+                                       palette::sun, nullptr, 32);
+    paintHolder.setActive(false);
+    screen.btnTexture = paintHolder;
     out.paintButton = &paint;
 
     // The driving controls; `gas` is what the pause hides in the car scene.

@@ -305,12 +305,13 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     startMarker.transform().setLocalEulerAngles({0, yawOf(heading), 0});
     parts.startMarker = &startMarker;
 
-    // Intro views: the grid from high above the start banner, from its side, and from ahead.
+    // Intro views: the grid from above and behind (clear of the banner), from its side, and from
+    // ahead; close enough that the toy vehicles fill a good part of the picture on a small screen.
     const Vec3 grid = (front + slot(starters - 1)) * 0.5f;
     start.cameras.emplace_back(
-        introCamera(host, root, 0, grid - heading * 6.0f + Vec3{0, 10, 0} + right * 3.0f, grid + heading * 4.0f));
-    start.cameras.emplace_back(introCamera(host, root, 1, grid + right * 9.0f + Vec3{0, 2.5f, 0}, grid));
-    start.cameras.emplace_back(introCamera(host, root, 2, grid + heading * 12.0f + Vec3{0, 2, 0} - right * 2.0f, grid));
+        introCamera(host, root, 0, grid - heading * 4.0f + Vec3{0, 7.0f, 0} + right * 2.0f, grid + heading * 1.0f));
+    start.cameras.emplace_back(introCamera(host, root, 1, grid + right * 5.5f + Vec3{0, 1.8f, 0}, grid));
+    start.cameras.emplace_back(introCamera(host, root, 2, grid + heading * 6.5f + Vec3{0, 1.5f, 0} - right * 1.5f, grid));
     start.counter = hud.counter;
     start.lapsText = hud.lapsText;
     start.positionText = hud.positionText;
