@@ -1,5 +1,7 @@
 #include "scenes/SceneUi.h"
 
+#include "scenes/CardShadow.h"
+
 #include "engine/render/ShapeTextures.h"
 #include "engine/ui/ButtonFeedback.h"
 #include "engine/ui/Canvas.h"
@@ -57,6 +59,7 @@ engine::Object& card(engine::Object& parent, const std::string& name, const engi
     engine::Object& o = element(parent, name, rect);
     o.addComponent<engine::Image>(engine::ImageDesc{
         .sprite = engine::ShapeTextures::roundedBox(radius), .color = color, .type = engine::ImageType::Sliced});
+    o.addComponent<CardShadow>().shadow = shadow.ref();
     return o;
 }
 
