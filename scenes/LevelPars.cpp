@@ -12,10 +12,6 @@ namespace scenes {
 //   level  4: good 22.5 s, steady 24.3 s, ordinary 31.5 s -> 26
 //   level  7: good 27.2 s, steady 30.8 s, ordinary 34.9 s -> 32
 //   level 10: good 33.8 s, steady 35.2 s, ordinary 46.7 s -> 39
-// The races' pars come from whole races driven flat out on the keys against the opponents (tests/
-// scenes/WholeRaceTest: steering at the course two sensors ahead, 1/30 s frames, the clock as the
-// game counts it, the 6 s countdown included), rounded up to a whole 5 s with at least 5 s to spare. Races store three
-// stars whatever the time; the pars set the stars the result popup reveals.
 // The helicopter levels' pars come the same way from scripted flights on the keys (tests/scenes/
 // HeliLevelsFlightTest: the flight line followed with W, Q/E and Space/C, lift set for each
 // point's height, through every ring and checkpoint into the goal, with the turrets firing). A
@@ -26,11 +22,15 @@ namespace scenes {
 //   level  5: good 34.8 s, steady 41.6 s, ordinary 52.1 s -> 43
 //   level  8: good 32.2 s, steady 38.7 s, ordinary 48.6 s -> 40
 //   level 11: good 51.1 s, steady 61.5 s, ordinary 77.2 s -> 63
+// The races' pars come from whole races driven flat out on the keys against the opponents (tests/
+// scenes/WholeRaceTest: steering at the course two sensors ahead, 1/30 s frames, the clock as the
+// game counts it, the 6 s countdown included), rounded up to a whole 5 s with at least 5 s to
+// spare. Races store three stars whatever the time; the pars set the stars the result popup reveals.
 std::vector<int> parTimes() {
     return {
         15, // 1  car, measured
         31, // 2  helicopter, measured
-        80, // 3  boat race: 72.8 s flat out (tests/scenes/WholeRaceTest), countdown included
+        80, // 3  boat race: 72.8 s flat out, countdown included
         26, // 4  car, measured
         43, // 5  helicopter, measured
         65, // 6  car race: 57.6 s flat out, countdown included

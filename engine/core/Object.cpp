@@ -44,18 +44,30 @@ void Object::hierarchyChanged() {
 }
 
 void Object::refreshActiveRecursive(bool parentActive) {
-    bool now = parentActive && activeSelf_;
+    // The whole subtree takes its new state first, then its components hear of it, parents before
+    // children: a behaviour woken by a parent switched on finds that parent's children active.
+    std::vector<Object*> changed;
+    markActiveRecursive(parentActive, changed);
+    if (changed.empty()) return;
+    // What a callback destroys waits until every object of the list has been told.
+    host_->enterCallbacks();
+    for (Object* o : changed) {
+        // Callbacks may add components: walk by index.
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->refreshActive();
+            if (!o->activeInHierarchy_ && c->isBehaviour()) host_->deactivated(static_cast<Behaviour&>(*c));
+        }
+    }
+    host_->leaveCallbacks();
+}
+
+void Object::markActiveRecursive(bool parentActive, std::vector<Object*>& changed) {
+    const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Callbacks may add components or reparent children: walk by index over copies.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        c->refreshActive();
-        if (!now && c->isBehaviour()) host_->deactivated(static_cast<Behaviour&>(*c));
-    }
-    std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children)
-        if (child->parent() == &transform_) child->object().refreshActiveRecursive(activeInHierarchy_);
+    changed.push_back(this);
+    for (Transform* child : transform_.children()) child->object().markActiveRecursive(now, changed);
 }
 
 void Object::attach(std::unique_ptr<Component> component) {

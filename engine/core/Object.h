@@ -114,6 +114,7 @@ private:
     void attach(std::unique_ptr<Component> component);
     void hierarchyChanged();
     void refreshActiveRecursive(bool parentActive);
+    void markActiveRecursive(bool parentActive, std::vector<Object*>& changed);
     template <class F> void walk(bool includeInactive, F&& visit) const {
         if (!includeInactive && !activeInHierarchy_) return;
         if (!visit(*this)) return;

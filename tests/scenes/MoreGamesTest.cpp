@@ -2,6 +2,9 @@
 // moving backdrop.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/ui/Image.h"
 #include "game/services/IconAdSlot.h"
 #include "game/services/MobAdsNetwork.h"
@@ -20,6 +23,24 @@ void useShippedFeed(Settings& s) {
     s.localContentDirectory = PP_CONTENT_DIR;
     s.promotionFeedUrl = std::string("file://") + PP_CONTENT_DIR + "/promo/feed.json";
     s.storeWebHost = "https://store.test/?id=";
+}
+
+// Icons decode on a worker thread: play on until the first `count` slots show theirs, bounded in
+// real time rather than in game time (headless game time runs far faster than the worker).
+void waitForIcons(GameTestHost& host, int count) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto showing = [&] {
+        for (int i = 0; i < count; ++i) {
+            Object* slot = named(host, "IconSlot" + std::to_string(i));
+            if (!slot || !slot->getComponent<IconAdSlot>()->showingAd) return false;
+        }
+        return true;
+    };
+    host.advanceSeconds(1.5);
+    while (!showing() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        host.advanceSeconds(0.05);
+    }
 }
 
 // The main menu of a player who answered the privacy question, with the shipped feed read.
@@ -44,7 +65,7 @@ TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePage
     EXPECT_TRUE(shown(host, "MoreGamesPanel"));
     EXPECT_FALSE(shown(host, "BtnMoreGames"));
     EXPECT_EQ(MobAdsNetwork::instance->statusOfBanner, BannerStatus::Hide);
-    host.advanceSeconds(1.5);
+    waitForIcons(host, 4);
     for (int i = 0; i < 4; ++i) {
         Object* slot = named(host, "IconSlot" + std::to_string(i));
         ASSERT_NE(slot, nullptr);
@@ -76,7 +97,7 @@ TEST(MoreGamesTest, BackInTheMenuTheKeptFeedServesTheNewPanel) {
     EXPECT_EQ(host.findObjectsOfType<ServerIconAD>().size(), 1u) << "the menu's new copy removed itself";
     EXPECT_EQ(feed->fetchedAds.at(0), firstEntry) << "not fetched again";
     tap(host, "BtnMoreGames");
-    host.advanceSeconds(1.5);
+    waitForIcons(host, 1);
     EXPECT_TRUE(named(host, "IconSlot0")->getComponent<IconAdSlot>()->showingAd);
 }
 

@@ -163,6 +163,40 @@ TEST_F(LifecycleTest, InactiveObjectsAwakeOnFirstActivationAndChildrenFollowThei
     EXPECT_EQ(events, (std::vector<std::string>{"c.onDisable"}));
 }
 
+TEST_F(LifecycleTest, ABehaviourWokenBySwitchingOnItsTreeSeesItsChildrenActive) {
+    Object& root = host.createObject("root");
+    Object& parent = host.createObject("p", &root.transform());
+    Object& child = host.createObject("c", &parent.transform());
+    root.setActive(false);
+    bool childSeenActive = false;
+    auto& watcher = parent.addComponent<Recorder>("p");
+    watcher.onAwake = [&](Recorder&) { childSeenActive = child.activeInHierarchy(); };
+    child.addComponent<Recorder>("c");
+    root.setActive(true);
+    EXPECT_TRUE(childSeenActive) << "a parent's awake finds its children switched on with it";
+    EXPECT_EQ(events, (std::vector<std::string>{"p.awake", "p.onEnable", "c.awake", "c.onEnable"}));
+
+    // Switching off: the child is already off when the parent hears of it, and both are told once.
+    events.clear();
+    watcher.onAwake = nullptr;
+    root.setActive(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"p.onDisable", "c.onDisable"}));
+}
+
+TEST_F(LifecycleTest, AnOnEnableThatDestroysALaterObjectOfTheSameTreeIsSafe) {
+    Object& root = host.createObject("root");
+    Object& first = host.createObject("first", &root.transform());
+    Object& second = host.createObject("second", &root.transform());
+    root.setActive(false);
+    auto& killer = first.addComponent<Recorder>("first");
+    killer.onAwake = [&](Recorder&) { host.destroy(second); };
+    second.addComponent<Recorder>("second");
+    root.setActive(true);
+    host.runFrame(0.02);
+    EXPECT_EQ(host.find("second"), nullptr);
+    EXPECT_EQ(events.front(), "first.awake");
+}
+
 TEST_F(LifecycleTest, RefsReadEmptyOnlyOnceDestructionTakesEffect) {
     Object& o = host.createObject("o");
     auto& r = o.addComponent<Recorder>("o");
