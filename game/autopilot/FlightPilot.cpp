@@ -47,8 +47,6 @@ constexpr float kEngageBudget = 3.5f;
 // Magazines of homing missiles a level's turrets get: two, the second fired after the reload
 // on the way on (a turret takes three hits).
 constexpr int kMagazines = 2;
-// How far off the heading to the next point (degrees) a turret may be to be turned to.
-constexpr float kOffCourse = 180.0f;
 
 float wrap(float degrees) {
     while (degrees > 180) degrees -= 360;
@@ -88,7 +86,7 @@ void FlightPilot::step(float) {
     const double now = host_.time().fixedTime();
     pickHomingMissiles(heli->object(), now);
     // A tracking turret takes the heading over; the height stays the course's.
-    engine::Object* turret = turretToEngage(heli->object(), pos, target);
+    engine::Object* turret = turretToEngage(heli->object(), pos);
     if (turret && hasLast_ && now > lastStep_) engagedSeconds_ += static_cast<float>(now - lastStep_);
     const engine::Vec3 to = flat((turret ? turret->transform().position() : target) - pos);
     engine::Vec3 forward = flat(heli->transform().forward());
@@ -138,7 +136,7 @@ bool FlightPilot::reached(engine::Vec3 at, std::size_t i) const {
     return i > 0 && glm::dot(at - p, q - p) > 0;
 }
 
-engine::Object* FlightPilot::turretToEngage(engine::Object& helicopter, engine::Vec3 pos, engine::Vec3 ahead) const {
+engine::Object* FlightPilot::turretToEngage(engine::Object& helicopter, engine::Vec3 pos) const {
     if (engagedSeconds_ >= kEngageBudget || magazinesSpent_ >= kMagazines) return nullptr;
     auto* alarm = helicopter.getComponent<WeaponAlarm>();
     auto* weapons = helicopter.getComponent<WeaponController>();
@@ -152,9 +150,6 @@ engine::Object* FlightPilot::turretToEngage(engine::Object& helicopter, engine::
         engine::Object* turret = owner.get();
         if (!turret || !turret->activeInHierarchy()) continue;
         const engine::Vec3 to = flat(turret->transform().position() - pos);
-        // The second magazine only for a turret near the way on: the reload has taken it on
-        // past the first, and turning far round and back costs the level its stars.
-        if (magazinesSpent_ > 0 && std::abs(headingError(flat(ahead - pos), to)) > kOffCourse) continue;
         const float d = glm::length(to);
         if (!nearest || d < best) {
             nearest = turret;

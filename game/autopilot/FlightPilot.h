@@ -1,11 +1,11 @@
 // Flies the helicopter the way a child at the keyboard does: climbs to each point's height with
 // the lift keys (Space / C), turns toward the next point of the level's flight line (Q / E) and
 // flies on with W when facing it, through the rings and checkpoints to the goal. It picks the
-// homing missiles with the mouse wheel; when the pursuit alarm says a turret tracks it, it stops,
-// turns toward that turret and fires (left Ctrl) once the lock marker sits on it, then resumes
-// the course while the magazine reloads. It reads where things are, the alarm relay, the lock
-// and the flight read-outs the HUD shows, and never moves anything itself. A lost helicopter is replaced by
-// the spawn hub; the pilot takes the new one on.
+// homing missiles with the mouse wheel; when the pursuit alarm says a turret tracks it, it turns
+// toward that turret (flying on with W when facing it) and fires (left Ctrl) once the lock marker
+// sits on it, then resumes the course while the magazine reloads. It reads where things are, the
+// alarm relay, the lock and the flight read-outs the HUD shows, and never moves anything itself.
+// A lost helicopter is replaced by the spawn hub; the pilot takes the new one on.
 #pragma once
 
 #include <cstddef>
@@ -36,10 +36,9 @@ public:
 
 private:
     bool reached(engine::Vec3 flat, std::size_t i) const;
-    // The nearest turret the helicopter's alarm relay counts as tracking it, not far off the way to
-    // `ahead`, if it is worth
+    // The nearest turret the helicopter's alarm relay counts as tracking it, if it is worth
     // turning to now (missiles ready, time left for it); null otherwise.
-    engine::Object* turretToEngage(engine::Object& helicopter, engine::Vec3 pos, engine::Vec3 ahead) const;
+    engine::Object* turretToEngage(engine::Object& helicopter, engine::Vec3 pos) const;
     // Turns the wheel one notch at a time until the homing missiles are the weapon in hand.
     void pickHomingMissiles(engine::Object& helicopter, double now);
 
