@@ -11,6 +11,9 @@
 #include "game/autopilot/SceneLook.h"
 #include "game/combat/HelicopterPhysicsModel.h"
 #include "game/combat/HelicopterPlayerController.h"
+#include "game/combat/WeaponAlarm.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponLauncher.h"
 
 namespace autopilot {
 
@@ -19,6 +22,9 @@ namespace {
 using engine::Key;
 using Heliwing::Controllers::HelicopterPlayerController;
 using Heliwing::PhysicsModel::HelicopterPhysicsModel;
+using Heliwing::Weapons::WeaponController;
+using Heliwing::Weapons::WeaponLauncher;
+using Heliwing::Weapons::Alarm::WeaponAlarm;
 
 // A point counts as reached this near (m), or once passed along the leg after it.
 constexpr float kReach = 1.5f;
@@ -31,9 +37,16 @@ constexpr float kFacing = 30.0f;
 constexpr float kLiftBand = 0.15f;
 constexpr float kHeightCatchUp = 2.0f;
 constexpr float kGravity = 9.8f;
-// A turret in its sights: nearer than this (m) and within this angle of the nose on the ground.
-constexpr float kFireRange = 45.0f;
-constexpr float kFireCone = 8.0f;
+// The launcher whose missiles home in on a locked turret, and how long (s) between two turns of
+// the wheel (the weapon switches on the physics step after a notch).
+constexpr const char* kHoming = "HomingMissiles";
+constexpr double kScrollGap = 0.1;
+// The most a level's flight is held up turning toward turrets (s): the par times leave a few
+// seconds over a steady flight, and the rest of the course must still be flown.
+constexpr float kEngageBudget = 3.5f;
+// Magazines of homing missiles a level's turrets get: two, the second fired after the reload
+// on the way on (a turret takes three hits).
+constexpr int kMagazines = 2;
 
 float wrap(float degrees) {
     while (degrees > 180) degrees -= 360;
@@ -70,7 +83,12 @@ void FlightPilot::step(float) {
     const engine::Vec3 pos = heli->transform().position();
     while (next_ + 1 < route_.size() && reached(flat(pos), next_)) ++next_;
     const engine::Vec3 target = route_[next_];
-    const engine::Vec3 to = flat(target - pos);
+    const double now = host_.time().fixedTime();
+    pickHomingMissiles(heli->object(), now);
+    // A tracking turret takes the heading over; the height stays the course's.
+    engine::Object* turret = turretToEngage(heli->object(), pos);
+    if (turret && hasLast_ && now > lastStep_) engagedSeconds_ += static_cast<float>(now - lastStep_);
+    const engine::Vec3 to = flat((turret ? turret->transform().position() : target) - pos);
     engine::Vec3 forward = flat(heli->transform().forward());
     forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : engine::Vec3{0, 0, 1};
     // + right here: the helicopter's turn keys are named for the turn they give.
@@ -79,7 +97,6 @@ void FlightPilot::step(float) {
     // which also counter-steers an overshoot. The rate is taken per physics step (a frame may
     // run none).
     const float yaw = glm::degrees(std::atan2(forward.x, forward.z));
-    const double now = host_.time().fixedTime();
     if (hasLast_ && now > lastStep_) rate_ = wrap(yaw - lastYaw_) / static_cast<float>(now - lastStep_);
     if (!hasLast_ || now > lastStep_) {
         lastYaw_ = yaw;
@@ -96,7 +113,14 @@ void FlightPilot::step(float) {
                          std::clamp(target.y - pos.y, -kHeightCatchUp, kHeightCatchUp);
     hands_.holdKey(Key::Space, model->CurrentHeightForce() < wanted - kLiftBand);
     hands_.holdKey(Key::C, model->CurrentHeightForce() > wanted + kLiftBand);
-    firing_ = turretInSights(pos, forward);
+    // Fired once the lock marker is on: an unlocked missile flies straight over a low turret.
+    auto* weapons = heli->object().getComponent<WeaponController>();
+    WeaponLauncher* launcher = weapons ? weapons->GetCurrentWeapon() : nullptr;
+    firing_ = turret && launcher && launcher->GetTarget() != nullptr;
+    // The magazines fired at turrets are counted as each one runs empty.
+    const bool empty = launcher && (launcher->Reloading || launcher->Ammo < 1);
+    if (engagedSeconds_ > 0 && empty && !wasEmpty_) ++magazinesSpent_;
+    wasEmpty_ = empty;
     hands_.holdKey(Key::LeftControl, firing_);
 }
 
@@ -112,18 +136,40 @@ bool FlightPilot::reached(engine::Vec3 at, std::size_t i) const {
     return i > 0 && glm::dot(at - p, q - p) > 0;
 }
 
-bool FlightPilot::turretInSights(engine::Vec3 pos, engine::Vec3 forward) const {
-    // The level shown holds the only active "Turrets".
-    engine::Object* turrets = host_.find("Turrets");
-    if (!turrets) return false;
-    for (engine::Transform* child : turrets->transform().children()) {
-        const engine::Object& turret = child->object();
-        if (!turret.activeInHierarchy()) continue;
-        const engine::Vec3 to = flat(turret.transform().position() - pos);
-        if (glm::length(to) > kFireRange) continue;
-        if (std::abs(headingError(forward, to)) < kFireCone) return true;
+engine::Object* FlightPilot::turretToEngage(engine::Object& helicopter, engine::Vec3 pos) const {
+    if (engagedSeconds_ >= kEngageBudget || magazinesSpent_ >= kMagazines) return nullptr;
+    auto* alarm = helicopter.getComponent<WeaponAlarm>();
+    auto* weapons = helicopter.getComponent<WeaponController>();
+    WeaponLauncher* launcher = weapons ? weapons->GetCurrentWeapon() : nullptr;
+    if (!alarm || !launcher || launcher->object().name() != kHoming) return nullptr;
+    // With the magazine empty it flies on while the missiles reload.
+    if (launcher->Reloading || launcher->Ammo < 1) return nullptr;
+    engine::Object* nearest = nullptr;
+    float best = 0;
+    for (const engine::Ref<engine::Object>& owner : alarm->radarOwners) {
+        engine::Object* turret = owner.get();
+        if (!turret || !turret->activeInHierarchy()) continue;
+        const engine::Vec3 to = flat(turret->transform().position() - pos);
+        const float d = glm::length(to);
+        if (!nearest || d < best) {
+            nearest = turret;
+            best = d;
+        }
     }
-    return false;
+    return nearest;
+}
+
+void FlightPilot::pickHomingMissiles(engine::Object& helicopter, double now) {
+    auto* weapons = helicopter.getComponent<WeaponController>();
+    if (!weapons || now - lastScroll_ < kScrollGap) return;
+    const WeaponLauncher* current = weapons->GetCurrentWeapon();
+    if (current && current->object().name() == kHoming) return;
+    const bool carried = std::any_of(weapons->Weapons.begin(), weapons->Weapons.end(), [](const auto& w) {
+        return w.get() && w.get()->object().name() == kHoming;
+    });
+    if (!carried) return;
+    hands_.scrollWheel(-1);
+    lastScroll_ = now;
 }
 
 } // namespace autopilot

@@ -1,9 +1,11 @@
 // Flies the helicopter the way a child at the keyboard does: climbs to each point's height with
 // the lift keys (Space / C), turns toward the next point of the level's flight line (Q / E) and
-// flies on with W when facing it, through the rings and checkpoints to the goal; and fires
-// (left Ctrl) at a turret that comes into its sights. It reads where things are and the flight
-// read-outs the HUD shows, and never moves anything itself. A lost helicopter is replaced by
-// the spawn hub; the pilot takes the new one on.
+// flies on with W when facing it, through the rings and checkpoints to the goal. It picks the
+// homing missiles with the mouse wheel; when the pursuit alarm says a turret tracks it, it turns
+// toward that turret (flying on with W when facing it) and fires (left Ctrl) once the lock marker
+// sits on it, then resumes the course while the magazine reloads. It reads where things are, the
+// alarm relay, the lock and the flight read-outs the HUD shows, and never moves anything itself.
+// A lost helicopter is replaced by the spawn hub; the pilot takes the new one on.
 #pragma once
 
 #include <cstddef>
@@ -29,10 +31,16 @@ public:
     // The flight-line point it is heading for.
     std::size_t waypoint() const { return next_; }
     bool firing() const { return firing_; }
+    // Seconds spent so far turned away from the course toward tracking turrets.
+    float engagedSeconds() const { return engagedSeconds_; }
 
 private:
     bool reached(engine::Vec3 flat, std::size_t i) const;
-    bool turretInSights(engine::Vec3 pos, engine::Vec3 forward) const;
+    // The nearest turret the helicopter's alarm relay counts as tracking it, if it is worth
+    // turning to now (missiles ready, time left for it); null otherwise.
+    engine::Object* turretToEngage(engine::Object& helicopter, engine::Vec3 pos) const;
+    // Turns the wheel one notch at a time until the homing missiles are the weapon in hand.
+    void pickHomingMissiles(engine::Object& helicopter, double now);
 
     engine::Host& host_;
     PilotHands hands_;
@@ -43,6 +51,10 @@ private:
     float rate_ = 0;
     bool hasLast_ = false;
     bool firing_ = false;
+    double lastScroll_ = -1;
+    float engagedSeconds_ = 0;
+    int magazinesSpent_ = 0;
+    bool wasEmpty_ = false;
 };
 
 } // namespace autopilot

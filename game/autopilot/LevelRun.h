@@ -24,7 +24,7 @@ struct LevelRun {
     double wallSeconds = 0;
     engine::Vec3 position{0, 0, 0};
     engine::Quat rotation{1, 0, 0, 0};
-    // Why the run is not an ordinary result ("timed out", "no pilot for this vehicle"), if so.
+    // Why the run is not an ordinary result ("timed out"), if so.
     std::string note;
 };
 

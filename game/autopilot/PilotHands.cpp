@@ -54,6 +54,8 @@ void PilotHands::holdKey(Key key, bool down) {
     host_.service<engine::Input>().setKey(key, down);
 }
 
+void PilotHands::scrollWheel(float notches) { host_.service<engine::Input>().addScroll({0, notches}); }
+
 void PilotHands::tap(const engine::Object& object) {
     lift();
     tapAt_ = screenCentre(host_, object);

@@ -35,6 +35,8 @@ public:
     void drive(const DriveCommand& command, DriveWith with);
     // A key held down or let go (the helicopter's keys).
     void holdKey(engine::Key key, bool down);
+    // Turns the mouse wheel by notches for the next frame; > 0 is away from the player.
+    void scrollWheel(float notches);
     // Presses the mouse on the object's screen centre now; the press is let go at the next
     // `lift` (one frame later), which is what a tap is.
     void tap(const engine::Object& object);

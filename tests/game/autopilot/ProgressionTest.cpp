@@ -96,8 +96,8 @@ std::vector<LevelRun> playThrough(GameTestHost& host, int& selectionVisits) {
     });
     host.scenes().loadScene(game::kMainMenuScene);
     int loads = host.scenes().sceneLoadCount(), framesInScene = 0, litStars = 0;
-    // An hour of play at most; the whole game takes about a quarter of that.
-    for (int frame = 0; !pilot.finished() && frame < 3600 * 60; ++frame) {
+    // Twenty minutes of play at most; the whole game takes about eleven.
+    for (int frame = 0; !pilot.finished() && frame < 20 * 60 * 60; ++frame) {
         host.runFrame(testsupport::kFrame);
         if (host.scenes().sceneLoadCount() != loads) {
             loads = host.scenes().sceneLoadCount();
