@@ -1,5 +1,6 @@
 #include "scenes/RaceBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ using engine::Vec3;
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// How far inside the course's edge a buoy may stand (the line's steps cut a bend's corners).
+constexpr float kBuoyTolerance = 0.25f;
 
 float yawOf(const Vec3& heading) { return std::atan2(heading.x, heading.z) * 180.0f / kPi; }
 Vec3 rightOf(const Vec3& heading) { return {heading.z, 0, -heading.x}; }
@@ -133,8 +136,25 @@ void prop(engine::Host& host, Object& root, const RaceProp& p, float height) {
     }
 }
 
+// How far a point stands from the closed course line, on the ground.
+float distanceToLine(const std::vector<Vec3>& points, Vec3 p) {
+    p.y = 0;
+    float best = 1e30f;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec3 a = points[i], b = points[(i + 1) % n];
+        a.y = b.y = 0;
+        const Vec3 ab = b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, glm::distance(p, a + ab * t));
+    }
+    return best;
+}
+
 // Buoys along both edges of the course, `halfWidth` from its line, so the way round is plain to
-// see on open water.
+// see on open water. On a tight bend or where two stretches of the course run close, an edge
+// buoy would land inside the course: such a buoy is left out.
 void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float halfWidth) {
     const auto& points = line.points();
     const std::size_t n = points.size();
@@ -146,8 +166,9 @@ void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float
         if (glm::length(along) < 1e-3f) continue;
         Vec3 side = rightOf(glm::normalize(along)) * halfWidth;
         engine::Color colour = colours[(i / 2) % 3];
-        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] + side, colour, toy::Solid::None);
-        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] - side, colour, toy::Solid::None);
+        for (const Vec3& at : {points[i] + side, points[i] - side})
+            if (distanceToLine(points, at) >= halfWidth - kBuoyTolerance)
+                toy::ball(host, &buoys.transform(), "Buoy", 0.45f, at, colour, toy::Solid::None);
     }
 }
 
