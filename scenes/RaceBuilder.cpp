@@ -252,10 +252,14 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         sensor.thisPosition = static_cast<float>(i + 1);
         sensor.isFirst = i == 0;
         sensor.isLast = i == n - 1;
-        sensor.lastPosition = static_cast<float>(i);
-        sensor.nextPosition = static_cast<float>(i + 2);
+        // The chain closes on itself: the first sensor's previous is the last, and back.
+        sensor.lastPosition = static_cast<float>(i == 0 ? n : i);
+        sensor.nextPosition = static_cast<float>(i == n - 1 ? 1 : i + 2);
         storage.allPositionSensors.emplace_back(sensor);
     }
+    // The racers' trackers may run before the storage's own start on the race's first frame
+    // (the player's vehicle is older than the course): its number range is ready from here.
+    storage.computeNumberRange();
     storage.positionScript.emplace_back(player.position);
 
     // The game's lap guard and its lines: finish line, reseter, midline, post-finish.
