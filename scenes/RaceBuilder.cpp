@@ -280,20 +280,21 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     for (const auto& p : layout.props) prop(host, root, p, layout.height);
     if (layout.buoyLanes) courseBuoys(host, root, line, layout.lineWidth * 0.5f);
 
-    // The grid past the line, two abreast; the player starts at the back.
+    // The grid past the line: the opponents two rows abreast, each already in the lane it will
+    // drive, and the player alone behind them in the middle, where no opponent's lane runs, so
+    // the player has a clear way ahead off the start.
     const Vec3 heading = line.headingAt(0);
     const Vec3 right = rightOf(heading);
     const int starters = static_cast<int>(layout.opponents.size()) + 1;
-    const int rows = (starters + 1) / 2;
-    const Vec3 front = points.front() + heading * (3.0f + layout.gridRow * static_cast<float>(rows - 1));
+    const int opponentRows = starters / 2;
+    const Vec3 back = points.front() + heading * 3.0f + Vec3{0, layout.standHeight, 0};
     auto slot = [&](int i) {
-        float side = (i % 2 == 0 ? -0.5f : 0.5f) * layout.gridSide;
-        if (layout.playerStart && i < starters - 1)
-            return *layout.playerStart + heading * (layout.gridRow * static_cast<float>(1 + i / 2)) + right * side;
-        if (layout.playerStart) return *layout.playerStart;
-        return front - heading * (layout.gridRow * static_cast<float>(i / 2)) + right * side +
-               Vec3{0, layout.standHeight, 0};
+        if (i == starters - 1) return layout.playerStart ? *layout.playerStart : back;
+        const Vec3 side = right * layout.opponents[static_cast<std::size_t>(i)].lane;
+        if (layout.playerStart) return *layout.playerStart + heading * (layout.gridRow * static_cast<float>(1 + i / 2)) + side;
+        return back + heading * (layout.gridRow * static_cast<float>(opponentRows - i / 2)) + side;
     };
+    const Vec3 front = starters > 1 ? slot(0) - right * layout.opponents.front().lane : slot(0);
     const engine::Quat facing = engine::math::euler({0, yawOf(heading), 0});
 
     auto& markers = host.createObject("PositionMarkers", &root.transform()).addComponent<PositoningMeshContols>();
