@@ -115,6 +115,17 @@ TEST_P(WholeRace, HeldBackThePlayerFinishesLaterAndLoses) {
     expectFinishedOpponentsStop(host);
 }
 
+TEST_P(WholeRace, TheTrackerFindsEveryRacersNeighboursFromTheFirstFrame) {
+    GameTestHost host;
+    Log::clear();
+    // As the game runs: the scene's first frames at 1/60 s.
+    _PlayerPrefs::SetCurrentLevelNumber(GetParam());
+    scenes::registerGameScenes(host.scenes().registry());
+    host.scenes().loadScene(game::sceneForLevel(GetParam()));
+    for (int i = 0; i < 120; ++i) host.runFrame(1.0 / 60.0);
+    EXPECT_EQ(Log::count("Rankline Error"), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, WholeRace, ::testing::Values(3, 6, 9, 12));
 
 } // namespace
