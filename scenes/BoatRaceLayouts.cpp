@@ -61,7 +61,7 @@ RaceLayout level12() {
                    {"Ripple", 0.8f, 8.8f, 5.8f, kViolet, -1.2f},
                    {"Wave", 0.9f, 8.8f, 5.8f, kOrange, 1.2f}};
     l.buoyLanes = true;
-    l.props = {{Kind::Island, {30, -28}, 12}, {Kind::Island, {-30, -28}, 12}, {Kind::Island, {30, 36}, 10},
+    l.props = {{Kind::Island, {30, -28}, 8},  {Kind::Island, {-30, -28}, 8}, {Kind::Island, {30, 36}, 10},
                {Kind::Island, {-30, 36}, 10}, {Kind::Rock, {0, 12}, 2},       {Kind::Rock, {0, -14}, 2},
                {Kind::Tree, {30, -28}, 1.2f}, {Kind::Tree, {-30, -28}, 1.2f}, {Kind::Tree, {30, 36}, 1}};
     return l;

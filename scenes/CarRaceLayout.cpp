@@ -33,7 +33,6 @@ RaceLayout circuit() {
                    {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}, -1.2f}};
     // The car scene's own start of level 6; the opponents line up ahead of it.
     if (const levels::CarLevel* table = levels::carLevel(kLevel)) l.playerStart = table->start.position;
-    l.gridSide = 1.2f;
     l.gridRow = 1.6f;
     return l;
 }

@@ -1,5 +1,6 @@
 #include "scenes/RaceBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -42,6 +43,8 @@ using engine::Vec3;
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// How far inside the course's edge a buoy may stand (the line's steps cut a bend's corners).
+constexpr float kBuoyTolerance = 0.25f;
 
 float yawOf(const Vec3& heading) { return std::atan2(heading.x, heading.z) * 180.0f / kPi; }
 Vec3 rightOf(const Vec3& heading) { return {heading.z, 0, -heading.x}; }
@@ -133,8 +136,25 @@ void prop(engine::Host& host, Object& root, const RaceProp& p, float height) {
     }
 }
 
+// How far a point stands from the closed course line, on the ground.
+float distanceToLine(const std::vector<Vec3>& points, Vec3 p) {
+    p.y = 0;
+    float best = 1e30f;
+    const std::size_t n = points.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec3 a = points[i], b = points[(i + 1) % n];
+        a.y = b.y = 0;
+        const Vec3 ab = b - a;
+        const float len2 = glm::dot(ab, ab);
+        const float t = len2 > 0 ? std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+        best = std::min(best, glm::distance(p, a + ab * t));
+    }
+    return best;
+}
+
 // Buoys along both edges of the course, `halfWidth` from its line, so the way round is plain to
-// see on open water.
+// see on open water. On a tight bend or where two stretches of the course run close, an edge
+// buoy would land inside the course: such a buoy is left out.
 void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float halfWidth) {
     const auto& points = line.points();
     const std::size_t n = points.size();
@@ -146,8 +166,9 @@ void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float
         if (glm::length(along) < 1e-3f) continue;
         Vec3 side = rightOf(glm::normalize(along)) * halfWidth;
         engine::Color colour = colours[(i / 2) % 3];
-        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] + side, colour, toy::Solid::None);
-        toy::ball(host, &buoys.transform(), "Buoy", 0.45f, points[i] - side, colour, toy::Solid::None);
+        for (const Vec3& at : {points[i] + side, points[i] - side})
+            if (distanceToLine(points, at) >= halfWidth - kBuoyTolerance)
+                toy::ball(host, &buoys.transform(), "Buoy", 0.45f, at, colour, toy::Solid::None);
     }
 }
 
@@ -231,10 +252,14 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         sensor.thisPosition = static_cast<float>(i + 1);
         sensor.isFirst = i == 0;
         sensor.isLast = i == n - 1;
-        sensor.lastPosition = static_cast<float>(i);
-        sensor.nextPosition = static_cast<float>(i + 2);
+        // The chain closes on itself: the first sensor's previous is the last, and back.
+        sensor.lastPosition = static_cast<float>(i == 0 ? n : i);
+        sensor.nextPosition = static_cast<float>(i == n - 1 ? 1 : i + 2);
         storage.allPositionSensors.emplace_back(sensor);
     }
+    // The racers' trackers may run before the storage's own start on the race's first frame
+    // (the player's vehicle is older than the course): its number range is ready from here.
+    storage.computeNumberRange();
     storage.positionScript.emplace_back(player.position);
 
     // The game's lap guard and its lines: finish line, reseter, midline, post-finish.
@@ -255,20 +280,21 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     for (const auto& p : layout.props) prop(host, root, p, layout.height);
     if (layout.buoyLanes) courseBuoys(host, root, line, layout.lineWidth * 0.5f);
 
-    // The grid past the line, two abreast; the player starts at the back.
+    // The grid past the line: the opponents two rows abreast, each already in the lane it will
+    // drive, and the player alone behind them in the middle, where no opponent's lane runs, so
+    // the player has a clear way ahead off the start.
     const Vec3 heading = line.headingAt(0);
     const Vec3 right = rightOf(heading);
     const int starters = static_cast<int>(layout.opponents.size()) + 1;
-    const int rows = (starters + 1) / 2;
-    const Vec3 front = points.front() + heading * (3.0f + layout.gridRow * static_cast<float>(rows - 1));
+    const int opponentRows = starters / 2;
+    const Vec3 back = points.front() + heading * 3.0f + Vec3{0, layout.standHeight, 0};
     auto slot = [&](int i) {
-        float side = (i % 2 == 0 ? -0.5f : 0.5f) * layout.gridSide;
-        if (layout.playerStart && i < starters - 1)
-            return *layout.playerStart + heading * (layout.gridRow * static_cast<float>(1 + i / 2)) + right * side;
-        if (layout.playerStart) return *layout.playerStart;
-        return front - heading * (layout.gridRow * static_cast<float>(i / 2)) + right * side +
-               Vec3{0, layout.standHeight, 0};
+        if (i == starters - 1) return layout.playerStart ? *layout.playerStart : back;
+        const Vec3 side = right * layout.opponents[static_cast<std::size_t>(i)].lane;
+        if (layout.playerStart) return *layout.playerStart + heading * (layout.gridRow * static_cast<float>(1 + i / 2)) + side;
+        return back + heading * (layout.gridRow * static_cast<float>(opponentRows - i / 2)) + side;
     };
+    const Vec3 front = starters > 1 ? slot(0) - right * layout.opponents.front().lane : slot(0);
     const engine::Quat facing = engine::math::euler({0, yawOf(heading), 0});
 
     auto& markers = host.createObject("PositionMarkers", &root.transform()).addComponent<PositoningMeshContols>();

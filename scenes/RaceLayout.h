@@ -65,8 +65,7 @@ struct RaceLayout {
     // opponents then line up in rows ahead of it); otherwise the player starts at the back of
     // the grid just past the line.
     std::optional<engine::Vec3> playerStart;
-    // Grid: metres between side-by-side starters and between rows.
-    float gridSide = 1.6f;
+    // Grid: metres between rows (side by side, each opponent starts in its own lane).
     float gridRow = 2.4f;
 };
 

@@ -3,6 +3,7 @@
 // behind the result popup and the opponents that finish are stopped.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/racing/PositoningMeshContols.h"
@@ -26,9 +27,12 @@ struct RaceOutcome {
     bool finished = false;
     int place = 0;
     double gameSeconds = 0;
+    // Tracker complaints logged during the race: a sound course chain gives none.
+    std::size_t trackerErrors = 0;
 };
 
 RaceOutcome race(GameTestHost& host, int level, float speedCap) {
+    Log::clear();
     racetest::openRace(host, level);
     KeyDriver driver{host, speedCap};
     auto* racer = racetest::playerVehicle().getComponent<PlayerBehaviour>();
@@ -37,6 +41,7 @@ RaceOutcome race(GameTestHost& host, int level, float speedCap) {
     driver.release();
     out.place = racer->playerFinalPosition;
     out.gameSeconds = GameManager::Instance().timeCounter;
+    out.trackerErrors = Log::count("Rankline Error");
     return out;
 }
 
@@ -91,6 +96,7 @@ TEST_P(WholeRace, FlatOutThePlayerFinishesFirstAndWins) {
     RaceOutcome r = race(host, GetParam(), 1e9f);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.place, 1);
+    EXPECT_EQ(r.trackerErrors, 0u);
     EXPECT_TRUE(GameManager::Instance().win);
     EXPECT_FALSE(GameManager::Instance().gameover);
     expectReplayBehindResult(host, GetParam() == 12 ? 3 : 2);
@@ -102,10 +108,22 @@ TEST_P(WholeRace, HeldBackThePlayerFinishesLaterAndLoses) {
     RaceOutcome r = race(host, GetParam(), 4.0f);
     ASSERT_TRUE(r.finished);
     EXPECT_GT(r.place, 1);
+    EXPECT_EQ(r.trackerErrors, 0u);
     EXPECT_TRUE(GameManager::Instance().gameover);
     EXPECT_FALSE(GameManager::Instance().win);
     expectReplayBehindResult(host, 1);
     expectFinishedOpponentsStop(host);
+}
+
+TEST_P(WholeRace, TheTrackerFindsEveryRacersNeighboursFromTheFirstFrame) {
+    GameTestHost host;
+    Log::clear();
+    // As the game runs: the scene's first frames at 1/60 s.
+    _PlayerPrefs::SetCurrentLevelNumber(GetParam());
+    scenes::registerGameScenes(host.scenes().registry());
+    host.scenes().loadScene(game::sceneForLevel(GetParam()));
+    for (int i = 0; i < 120; ++i) host.runFrame(1.0 / 60.0);
+    EXPECT_EQ(Log::count("Rankline Error"), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WholeRace, ::testing::Values(3, 6, 9, 12));
