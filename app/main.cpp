@@ -1,87 +1,64 @@
-// pocket-pilots: the game. Without options it opens the window on the main menu and plays in
-// real time until the player quits or closes it; `--scene NAME` starts elsewhere, `--seconds S`
-// stops after S seconds, and `--screenshot FILE` (for looking at the screens without sitting at
-// them; it draws off screen when there is no display) writes the last picture to a PNG.
-// `--headless --scene NAME --seconds S` runs the host without a window for S seconds of fixed
-// 1/60 s frames and prints the log and a one-line summary.
+// pocket-pilots: the game. Without options it opens the window on the main menu and plays in real
+// time until the player quits or closes it. CommandLine.cpp has every option (--help lists them):
+// another scene, full screen or a window size, a timed run that leaves a screenshot (drawn off
+// screen when there is no display), and a headless run of fixed 1/60 s frames with a summary.
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/WindowSettings.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SettingsFile.h"
+#include "engine/platform/UserDirectories.h"
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
+#include "game/SceneNames.h"
+#include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 
 namespace {
 
-struct Options {
-    bool headless = false;
-    std::string scene = scenes::kMainMenu;
-    double seconds = 5.0;
-    bool secondsGiven = false;
-    std::string screenshot;
-    bool help = false;
-};
-
-bool parse(int argc, char** argv, Options& out) {
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        auto value = [&](const char* name) -> const char* {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s needs a value\n", name);
-                return nullptr;
-            }
-            return argv[++i];
-        };
-        if (arg == "--headless") {
-            out.headless = true;
-        } else if (arg == "--scene") {
-            const char* v = value("--scene");
-            if (!v) return false;
-            out.scene = v;
-        } else if (arg == "--seconds") {
-            const char* v = value("--seconds");
-            if (!v) return false;
-            char* end = nullptr;
-            out.seconds = std::strtod(v, &end);
-            if (!end || *end != '\0' || out.seconds < 0) {
-                std::fprintf(stderr, "--seconds takes a number of seconds, not \"%s\"\n", v);
-                return false;
-            }
-            out.secondsGiven = true;
-        } else if (arg == "--screenshot") {
-            const char* v = value("--screenshot");
-            if (!v) return false;
-            out.screenshot = v;
-        } else if (arg == "--help" || arg == "-h") {
-            out.help = true;
-        } else {
-            std::fprintf(stderr, "unknown option \"%s\"\n", argv[i]);
-            return false;
-        }
-    }
-    return true;
-}
+const std::vector<std::string> sceneNames = {scenes::kMainMenu, scenes::kLevelSelection, scenes::kCar, scenes::kHeli,
+                                             scenes::kBoat};
 
 // The services of a desktop run: the user's settings and saved progress, links opened by the
 // desktop, analytics to the data directory, and the local ad network. The platform goes first:
 // the others use it, and services are removed in the reverse order.
+// The game's content folder ships an offline promotion feed with its icons, so the more-games
+// panel works without a network; a settings file can point the feed at a real server instead.
+void useShippedContent(engine::Settings& settings) {
+    if (settings.localContentDirectory.empty()) settings.localContentDirectory = PP_CONTENT_DIR;
+    if (settings.promotionFeedUrl != engine::Settings{}.promotionFeedUrl) return;
+    std::string path = settings.localContentDirectory + "/promo/feed.json";
+    std::string url = "file://";
+    for (char c : path) url += c == ' ' ? std::string("%20") : std::string(1, c);
+    settings.promotionFeedUrl = url;
+}
+
 void installDesktopServices(engine::Host& host) {
-    auto& platform = host.setService<engine::PlatformServices>(engine::PlatformServices::desktop());
+    engine::Settings settings = engine::SettingsFile::load();
+    useShippedContent(settings);
+    auto& platform =
+        host.setService<engine::PlatformServices>(engine::PlatformServices::desktop(std::move(settings)));
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
 }
 
-int runHeadless(const Options& options) {
+void applyLevel(const app::GameOptions& options) {
+    if (options.level > 0) _PlayerPrefs::SetCurrentLevelNumber(options.level);
+}
+
+int runHeadless(const app::GameOptions& options) {
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
     constexpr double frame = 1.0 / 60.0;
@@ -93,16 +70,23 @@ int runHeadless(const Options& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::printf("headless run: scene \"%s\", %llu frames, %.2f game seconds, %.3f wall seconds\n",
-                host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(frames),
-                host.time().time(), wall);
+                host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(frames), host.time().time(),
+                wall);
     return 0;
 }
 
-int runWindowed(const Options& options) {
+int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {
     const bool screenshot = !options.screenshot.empty();
+    const auto rememberedPath = engine::WindowSettings::defaultPath();
+    const engine::WindowSettings remembered = engine::WindowSettings::load(rememberedPath);
     std::string error;
     // Declared before the host: the host's renderer draws with the window's GL context.
-    auto window = engine::DesktopWindow::open(engine::WindowDesc{.allowOffscreen = screenshot}, &error);
+    const bool fullscreen = options.fullscreen || (!options.windowGiven && remembered.fullscreen);
+    auto window = engine::DesktopWindow::open(engine::WindowDesc{.width = options.width,
+                                                                 .height = options.height,
+                                                                 .fullscreen = fullscreen,
+                                                                 .allowOffscreen = screenshot},
+                                              &error);
     if (!window) {
         std::fprintf(stderr,
                      "pocket-pilots: cannot open the game window: %s.\n"
@@ -112,29 +96,47 @@ int runWindowed(const Options& options) {
     }
     engine::Host host;
     installDesktopServices(host);
+    applyLevel(options);
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (!host.scenes().loadScene(options.scene)) return 2;
     engine::DesktopLoopOptions run;
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;
     run.screenshotPath = options.screenshot;
+    run.screenshotFolder = (engine::UserDirectories::picturesHome() / "Pocket Pilots").string();
+    run.fullscreenChanged = [rememberedPath](bool on) { engine::WindowSettings{.fullscreen = on}.save(rememberedPath); };
     const auto wallStart = std::chrono::steady_clock::now();
     const int status = loop.run(run);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second\n",
-                host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(loop.frames()), wall,
-                wall > 0 ? static_cast<double>(loop.frames()) / wall : 0.0);
+    if (options.verbose || options.secondsGiven || screenshot)
+        std::printf("window run: scene \"%s\", %llu frames, %.2f wall seconds, %.1f frames per second, first frame "
+                    "after %.0f ms\n",
+                    host.scenes().activeSceneName().c_str(), static_cast<unsigned long long>(loop.frames()), wall,
+                    wall > 0 ? static_cast<double>(loop.frames()) / wall : 0.0,
+                    std::chrono::duration<double, std::milli>(loop.firstFrameAt() - processStart).count());
     return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options)) return 2;
+    const auto processStart = std::chrono::steady_clock::now();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::ParsedCommandLine parsed = app::parseCommandLine(args, sceneNames);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "pocket-pilots: %s\n", parsed.error.c_str());
+        return 2;
+    }
+    const app::GameOptions& options = parsed.options;
     if (options.help) {
-        std::printf("usage: pocket-pilots [--headless] [--scene NAME] [--seconds S]\n");
+        std::printf("%s", app::usageText(sceneNames).c_str());
         return 0;
     }
-    return options.headless ? runHeadless(options) : runWindowed(options);
+    if (options.version) {
+        std::printf("Pocket Pilots %s\n", app::version);
+        return 0;
+    }
+    // The game's own diagnostics are for developers; a player sees warnings and errors only.
+    engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+    return options.headless ? runHeadless(options) : runWindowed(options, processStart);
 }

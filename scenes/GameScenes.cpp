@@ -1,7 +1,10 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Host.h"
+#include "scenes/BoatRacingScene.h"
+#include "scenes/CarScene.h"
 #include "scenes/GameplayScenes.h"
+#include "scenes/HeliScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/MainMenuScene.h"
 
@@ -10,9 +13,9 @@ namespace scenes {
 void registerGameScenes(engine::SceneRegistry& registry) {
     registry.add(kMainMenu, 0, buildMainMenu);
     registry.add(kLevelSelection, 1, buildLevelSelection);
-    registry.add(kHeli, 2, [](engine::Host& host) { buildGameplayPlaceholder(host, kHeli); });
-    registry.add(kBoat, 3, [](engine::Host& host) { buildGameplayPlaceholder(host, kBoat); });
-    registry.add(kCar, 4, [](engine::Host& host) { buildGameplayPlaceholder(host, kCar); });
+    registry.add(kHeli, 2, buildHeliScene);
+    registry.add(kBoat, 3, buildBoatRacing);
+    registry.add(kCar, 4, buildCarScene);
 }
 
 } // namespace scenes

@@ -1,16 +1,13 @@
 #include "scenes/GameplayScenes.h"
 
-#include "engine/render/Camera.h"
-#include "game/progress/ResetVariables.h"
+#include "engine/core/Object.h"
+#include "scenes/GameplayScreen.h"
 
 namespace scenes {
 
 void buildGameplayPlaceholder(engine::Host& host, const std::string& name) {
-    engine::Object& root = host.createObject(name);
-    root.addComponent<ResetVariables>();
-    engine::Object& camera = host.createObject("Main Camera");
-    camera.setTag("MainCamera");
-    camera.addComponent<engine::Camera>();
+    buildGameplayScreen(host);
+    host.createObject(name);
 }
 
 } // namespace scenes

@@ -1,5 +1,5 @@
-// The three gameplay scenes. Their levels arrive with the gameplay work; until then each holds
-// the play-record reset and a root named after the scene, enough to see which one loaded.
+// The gameplay scenes still waiting for their levels: the shared gameplay screen and a root
+// named after the scene, enough to see which one loaded.
 #pragma once
 
 #include <string>

@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "engine/render/ShapeTextures.h"
+#include "engine/render/TextureFactory.h"
 #include "engine/ui/Image.h"
 #include "game/SceneNames.h"
 #include "game/menus/LevelSelection.h"
 #include "game/menus/LoadingBar.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
 #include "scenes/SceneUi.h"
+#include "scenes/ToyIcons.h"
 
 namespace scenes {
 
@@ -36,40 +40,74 @@ void passThrough(Object& o) {
     if (auto* image = o.getComponent<engine::Image>()) image->setRaycastTarget(false);
 }
 
+// Each vehicle's colour on the level cards, as the toys are painted in the main menu.
+engine::Color vehicleColour(const std::string& vehicle) {
+    if (vehicle == "Car") return palette::toyRed;
+    if (vehicle == "Helicopter") return palette::toyBlue;
+    return palette::toyGreen;
+}
+
 void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelection> s, int level, int slot) {
     const float x = -390.0f + 260.0f * static_cast<float>(slot);
-    engine::Button& button = ui::button(page, "Level" + std::to_string(level), centred({220, 220}, {x, 10}),
-                                        std::to_string(level), palette::paper,
+    engine::Button& button = ui::button(page, "Level" + std::to_string(level), centred({220, 240}, {x, 0}),
+                                        "", palette::paper,
                                         [s, level] {
                                             if (LevelSelection* target = s.get()) target->BtnLevel(level);
-                                        },
-                                        80);
+                                        });
     Object& b = button.object();
-    ui::label(b, "Vehicle", centred({200, 40}, {0, -80}), vehicleOf(level), 24);
+    ui::label(b, "Number", centred({200, 90}, {0, 10}), std::to_string(level), 80);
+    const std::string vehicle = vehicleOf(level);
+    ui::icon(b, "VehicleIcon", centred({70, 70}, {-40, -78}), ui::vehicleIcon(vehicle), vehicleColour(vehicle));
+    ui::label(b, "Vehicle", centred({120, 40}, {36, -78}), vehicle, 22, palette::ink, engine::TextAnchor::MiddleLeft);
     LevelSelection::Objects* stars = selection.StarsOf(level);
     for (int i = 0; i < 3; ++i) {
-        Object& star = ui::panel(b, "Star" + std::to_string(i + 1), centred({44, 44}, {-56.0f + 56.0f * i, 80}),
-                                 palette::star);
-        passThrough(star);
+        const engine::Vec2 at{-56.0f + 56.0f * static_cast<float>(i), i == 1 ? 90.0f : 82.0f};
+        ui::icon(b, "StarSlot" + std::to_string(i + 1), centred({50, 50}, at), engine::ShapeTextures::star(50),
+                 palette::starEmpty);
+        Object& star = ui::icon(b, "Star" + std::to_string(i + 1), centred({50, 50}, at), engine::ShapeTextures::star(50),
+                                palette::star);
         star.setActive(false);
         stars->emplace_back(star);
     }
-    Object& outline = ui::panel(b, "Outline", centred({220, 16}, {0, -128}), palette::berry);
-    passThrough(outline);
+    // The chosen level wears a berry ring.
+    Object& outline = ui::element(b, "Outline", centred({244, 264}));
+    outline.addComponent<engine::Image>(engine::ImageDesc{.sprite = engine::ShapeTextures::roundedRing(34, 8),
+                                                          .color = palette::berry,
+                                                          .type = engine::ImageType::Sliced,
+                                                          .raycastTarget = false});
     outline.setActive(false);
     selection.outlines.emplace_back(outline);
-    Object& lock = ui::panel(b, "Lock", engine::RectTransformDesc::stretched(), palette::lockGray);
+    Object& lock = ui::element(b, "Lock", engine::RectTransformDesc::stretched());
+    lock.addComponent<engine::Image>(engine::ImageDesc{.sprite = engine::ShapeTextures::roundedBox(ui::buttonRadius),
+                                                       .color = palette::lockGray,
+                                                       .type = engine::ImageType::Sliced});
     passThrough(lock);
-    ui::label(lock, "LockText", centred({200, 50}, {0, 70}), "Locked", 30, palette::paper);
+    ui::icon(lock, "Padlock", centred({86, 86}, {0, 8}), engine::ShapeTextures::padlock(86), palette::paper);
+    ui::label(lock, "LockText", centred({200, 44}, {0, -78}), "Locked", 28, palette::white);
     selection.locks.emplace_back(lock);
+}
+
+// The menus' sky: deeper blue above, paler at the horizon, with a round sun and a green hill.
+void skyBackdrop(Object& canvas) {
+    Object& sky = ui::element(canvas, "Sky", engine::RectTransformDesc::stretched());
+    sky.addComponent<engine::Image>(engine::ImageDesc{
+        .sprite = engine::Sprite::create(engine::TextureFactory::gradient(4, 64, palette::skyHigh, palette::sky))});
+    passThrough(sky);
+    ui::icon(canvas, "SunGlow", centred({300, 300}, {-520, 250}), engine::ShapeTextures::disc(300, 30), palette::sunGlow);
+    ui::icon(canvas, "Sun", centred({150, 150}, {-520, 250}), engine::ShapeTextures::disc(150), palette::sun);
+    Object& hill = ui::element(canvas, "Hill", engine::RectTransformDesc{{0, 0}, {1, 0}, {0.5f, 0}, {400, 300}, {0, -160}});
+    hill.addComponent<engine::Image>(engine::ImageDesc{
+        .sprite = engine::ShapeTextures::roundedBox(150), .color = palette::grass, .type = engine::ImageType::Sliced});
+    passThrough(hill);
 }
 
 Object& loadingPanel(Object& canvas, const std::string& name, const std::string& message, LevelSelection& selection,
                      Object** fillOut) {
     Object& panel = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), palette::sky);
-    ui::label(panel, "Message", centred({1000, 100}, {0, 80}), message, 48, palette::ink);
-    Object& track = ui::panel(panel, "Bar", centred({700, 48}, {0, -40}), palette::paper);
-    Object& fill = ui::panel(track, "Filling", engine::RectTransformDesc::stretched(), palette::grass);
+    ui::label(panel, "Message", centred({1000, 100}, {0, 80}), message, 48, palette::white);
+    Object& track = ui::card(panel, "Bar", centred({720, 56}, {0, -40}), palette::paper, 28);
+    Object& fill = ui::panel(track, "Filling", engine::RectTransformDesc{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-28, -20}, {0, 0}},
+                             palette::grass);
     auto& image = *fill.getComponent<engine::Image>();
     image.setType(engine::ImageType::Filled);
     image.setFillMethod(engine::FillMethod::Horizontal);
@@ -104,10 +142,12 @@ void buildLevelSelection(engine::Host& host) {
     };
 
     Object& canvas = ui::canvas(host, "LevelCanvas");
-    ui::panel(canvas, "Sky", engine::RectTransformDesc::stretched(), palette::sky);
-    ui::label(canvas, "Title", centred({900, 100}, {0, 250}), "Choose a level", 64, palette::berry);
-    ui::panel(canvas, "StarIcon", centred({56, 56}, {470, 250}), palette::star);
-    selection.starCounter = &ui::label(canvas, "StarCounter", centred({120, 60}, {560, 250}), "0", 48);
+    skyBackdrop(canvas);
+    addMenuDecoration(canvas);
+    ui::label(canvas, "Title", centred({900, 100}, {0, 262}), "Choose a level", 68, palette::white);
+    ui::card(canvas, "StarBadge", centred({190, 76}, {515, 262}), palette::paper, 38);
+    ui::icon(canvas, "StarIcon", centred({60, 60}, {470, 264}), engine::ShapeTextures::star(60), palette::star);
+    selection.starCounter = &ui::label(canvas, "StarCounter", centred({100, 60}, {550, 262}), "0", 44);
 
     for (int page = 0; page < 3; ++page) {
         Object& p = ui::element(canvas, "Page" + std::to_string(page + 1), engine::RectTransformDesc::stretched());
@@ -118,18 +158,18 @@ void buildLevelSelection(engine::Host& host) {
     }
 
     // `right` turns back a page and `left` forward; the scene opens on page 0 with `right` dimmed.
-    engine::Button& previous = ui::button(canvas, "BtnPrevious", centred({90, 140}, {-585, 10}), "<", palette::paper,
+    engine::Button& previous = ui::button(canvas, "BtnPrevious", centred({90, 140}, {-585, 0}), "<", palette::paper,
                                           bind(&LevelSelection::BtnRight), 64);
     previous.setEnabled(false);
     previous.object().getComponent<engine::Image>()->setColor({1, 1, 1, 0.7f});
     selection.right = previous.object();
-    engine::Button& next = ui::button(canvas, "BtnNext", centred({90, 140}, {585, 10}), ">", palette::paper,
+    engine::Button& next = ui::button(canvas, "BtnNext", centred({90, 140}, {585, 0}), ">", palette::paper,
                                       bind(&LevelSelection::BtnLeft), 64);
     selection.left = next.object();
 
     ui::button(canvas, "BtnBack", centred({220, 90}, {-500, -290}), "Back", palette::paper, bind(&LevelSelection::BtnBack));
-    ui::button(canvas, "BtnStart", centred({320, 110}, {0, -270}), "Start", palette::sun, bind(&LevelSelection::BtnStart),
-               48);
+    ui::button(canvas, "BtnStart", centred({320, 110}, {0, -270}), "Start!", palette::sun, bind(&LevelSelection::BtnStart),
+               52);
 
     engine::Ref<engine::Object>* popups[] = {&selection.L2C, &selection.L3C, &selection.L4C,  &selection.L5C,
                                              &selection.L6C, &selection.L7C, &selection.L8C,  &selection.L9C,
@@ -137,7 +177,8 @@ void buildLevelSelection(engine::Host& host) {
     for (int level = 2; level <= 12; ++level) {
         Object& shade = ui::panel(canvas, "L" + std::to_string(level) + "C", engine::RectTransformDesc::stretched(),
                                   palette::shade);
-        Object& card = ui::panel(shade, "Card", centred({760, 380}), palette::paper);
+        Object& card = ui::card(shade, "Card", centred({760, 380}), palette::paper);
+        ui::icon(card, "Padlock", centred({80, 80}, {-300, 120}), engine::ShapeTextures::padlock(80), palette::lockGray);
         ui::label(card, "Title", centred({700, 70}, {0, 120}), "Level " + std::to_string(level) + " is locked", 44,
                   palette::berry);
         ui::label(card, "Rule", centred({680, 120}, {0, 10}), unlockRuleText(level), 34);

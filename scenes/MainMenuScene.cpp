@@ -3,7 +3,10 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/MobAdsNetwork.h"
+#include "scenes/MenuBackdrop.h"
 #include "scenes/MenuCommon.h"
+#include "scenes/MenuDecoration.h"
+#include "scenes/MoreGamesPanel.h"
 #include "scenes/SceneUi.h"
 
 namespace scenes {
@@ -19,7 +22,7 @@ namespace palette = ui::palette;
 Object& dialog(Object& canvas, const std::string& name, Vec2 cardSize, const std::string& title,
                const std::string& body) {
     Object& shade = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), palette::shade);
-    Object& card = ui::panel(shade, "Card", centred(cardSize), palette::paper);
+    Object& card = ui::card(shade, "Card", centred(cardSize), palette::paper);
     ui::label(card, "Title", centred({cardSize.x - 60, 70}, {0, cardSize.y / 2 - 55}), title, 44, palette::berry);
     ui::label(card, "Body", centred({cardSize.x - 80, cardSize.y - 230}, {0, 20}), body, 28);
     shade.setActive(false);
@@ -30,6 +33,7 @@ Object& dialog(Object& canvas, const std::string& name, Vec2 cardSize, const std
 
 void buildMainMenu(engine::Host& host) {
     MenuCommon common = buildMenuCommon(host);
+    buildPlayroom(host, *common.camera);
 
     Object& facade = host.createObject("MobAdsNetwork");
     facade.addComponent<MobAdsNetwork>().ApplySettings(host.service<engine::PlatformServices>().settings());
@@ -45,23 +49,21 @@ void buildMainMenu(engine::Host& host) {
     };
 
     Object& canvas = ui::canvas(host, "MenuCanvas");
-    ui::panel(canvas, "Sky", engine::RectTransformDesc::stretched(), palette::sky);
-    ui::panel(canvas, "Grass", engine::RectTransformDesc{{0, 0}, {1, 0}, {0.5f, 0}, {0, 160}, {0, 0}}, palette::grass);
-    ui::panel(canvas, "Sun", centred({140, 140}, {480, 240}), palette::sun);
-    ui::label(canvas, "Title", centred({1000, 120}, {0, 210}), "Pocket Pilots", 96, palette::berry);
-    ui::label(canvas, "Subtitle", centred({1000, 60}, {0, 130}), "Drive, fly and sail your toys!", 36);
-    ui::button(canvas, "BtnPlay", centred({340, 130}, {0, -10}), "Play", palette::sun, bind(&MainMenu::BtnPlay), 56);
-    ui::button(canvas, "BtnPrivacyPolicy", centred({260, 80}, {-340, -230}), "Privacy", palette::paper,
+    ui::label(canvas, "Title", centred({1000, 130}, {0, 250}), "Pocket Pilots", 112, palette::berry);
+    ui::label(canvas, "Subtitle", centred({1000, 60}, {0, 165}), "Drive, fly and sail your toys!", 38, palette::ink);
+    ui::button(canvas, "BtnPlay", centred({340, 130}, {0, -40}), "Play!", palette::toyGreen, bind(&MainMenu::BtnPlay), 64);
+    ui::button(canvas, "BtnPrivacyPolicy", centred({260, 80}, {-340, -270}), "Privacy", palette::paper,
                bind(&MainMenu::BtnPrivacyPolicy));
-    ui::button(canvas, "BtnRateUs", centred({260, 80}, {0, -230}), "Rate us", palette::paper, bind(&MainMenu::RateUs));
+    ui::button(canvas, "BtnRateUs", centred({260, 80}, {0, -270}), "Rate us", palette::paper, bind(&MainMenu::RateUs));
     // Nothing in the menu opens the consent panel by itself: this button does.
     Object& consent = dialog(canvas, "Consent", {820, 460}, "Ads for grown-ups",
                              "The game is free because it shows ads. May we pick ads that fit you? "
                              "\"No thanks\" keeps every ad general.");
     engine::Ref<Object> consentRef(consent);
-    ui::button(canvas, "BtnAdsChoice", centred({260, 80}, {340, -230}), "Ads choice", palette::paper, [consentRef] {
+    ui::button(canvas, "BtnAdsChoice", centred({260, 80}, {340, -270}), "Ads choice", palette::paper, [consentRef] {
         if (Object* panel = consentRef.get()) panel->setActive(true);
     });
+    buildMoreGamesPanel(host, canvas);
     // The consent panel was made before the ads-choice button; it must draw above the menu.
     consent.transform().setAsLastSibling();
     Object& card = consent.transform().find("Card")->object();
@@ -85,6 +87,8 @@ void buildMainMenu(engine::Host& host) {
     Object& exitCard = exit.transform().find("Card")->object();
     ui::button(exitCard, "BtnYes", centred({240, 90}, {-140, -120}), "Yes", palette::cloud, bind(&MainMenu::BtnYes));
     ui::button(exitCard, "BtnNo", centred({240, 90}, {140, -120}), "No, play!", palette::grass, bind(&MainMenu::BtnNo));
+
+    addMenuDecoration(canvas);
 
     menu.Dailog = exit;
     menu.policy = policy;

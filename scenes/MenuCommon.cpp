@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/controls/FocusNavigator.h"
 #include "game/effects/FadeScript.h"
 #include "scenes/SceneAudio.h"
 #include "scenes/SceneUi.h"
@@ -15,6 +16,7 @@ MenuCommon buildMenuCommon(engine::Host& host) {
     auto& cam = camera.addComponent<engine::Camera>();
     cam.setClearFlags(engine::CameraClearFlags::SolidColor);
     cam.setBackgroundColor(ui::palette::sky);
+    parts.camera = &cam;
 
     engine::Object& music = host.createObject("AudioSource");
     music.addComponent<engine::AudioSource>(
@@ -30,6 +32,9 @@ MenuCommon buildMenuCommon(engine::Host& host) {
     engine::Object& panel = ui::panel(*parts.fadeCanvas, "FadePanel", engine::RectTransformDesc::stretched(),
                                       engine::Color{0.08f, 0.10f, 0.22f, 1});
     auto& group = panel.addComponent<engine::CanvasGroup>(engine::CanvasGroupDesc{.alpha = 1, .blocksRaycasts = false});
+    // Arrows, Enter and a pad's D-pad and A work every menu button.
+    host.createObject("FocusNavigator").addComponent<engine::FocusNavigator>();
+
     engine::Object& controller = host.createObject("FadeController");
     controller.addComponent<FadeScript>().fadeImg = &group;
     return parts;

@@ -4,10 +4,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Host.h"
+#include "engine/render/Camera.h"
 
 namespace scenes {
 
 struct MenuCommon {
+    engine::Camera* camera = nullptr;
     engine::AudioSource* click = nullptr;
     engine::Object* fadeCanvas = nullptr;
 };

@@ -5,7 +5,8 @@ set -euo pipefail
 
 PP_PACKAGES=(g++ cmake ninja-build pkg-config libbullet-dev libsdl2-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libglm-dev libgtest-dev libgmock-dev
-  libbenchmark-dev libcpp-httplib-dev libgl-dev libpng-dev libjpeg-dev clang libclang-rt-14-dev)
+  libbenchmark-dev libcpp-httplib-dev libgl-dev libpng-dev libjpeg-dev clang libclang-rt-14-dev
+  libfreetype-dev fonts-comic-neue fonts-dejavu-core)
 
 pp_missing_packages() {
   local missing=()

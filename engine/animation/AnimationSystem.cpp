@@ -52,6 +52,7 @@ void AnimationSystem::runIK(Animator& animator) {
     for (Behaviour* b : behaviours)
         if (b->isActiveAndEnabled() && b->started() && !b->destroyPending()) b->onAnimatorIK(0);
     animator.endIKPass();
+    animator.applyLimbGoals();
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 // The host's animation step (step 4 of the frame, after every lateUpdate): first every enabled
 // Animation component moves its clips on by the frame's game time and poses its transforms,
 // then the IK pass calls onAnimatorIK(0) on the started, enabled behaviours of each object
-// with an enabled Animator, in creation order, with that animator's limb goals open for writing.
+// with an enabled Animator, in creation order, with that animator's limb goals open for writing; then the animator bends its limbs onto
+// the goals.
 #pragma once
 
 #include <cstdint>

@@ -40,6 +40,30 @@ void Animator::beginIKPass() {
     inIKPass_ = true;
 }
 
+void Animator::setLimb(AvatarIKGoal goal, Object& upper, Object& lower, Object& end, const Vec3& bendDirection) {
+    limbs_[static_cast<std::size_t>(goal)] = Limb{upper.ref(), lower.ref(), end.ref(), bendDirection};
+}
+
+bool Animator::hasLimb(AvatarIKGoal goal) const {
+    const Limb& l = limbs_[static_cast<std::size_t>(goal)];
+    return l.upper && l.lower && l.end;
+}
+
+void Animator::applyLimbGoals() {
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+        const Goal& goal = goals_[i];
+        if (goal.positionWeight <= 0 && goal.rotationWeight <= 0) continue;
+        const Limb& limb = limbs_[i];
+        Object *upper = limb.upper.get(), *lower = limb.lower.get(), *end = limb.end.get();
+        if (!upper || !lower || !end) continue;
+        if (goal.positionWeight > 0)
+            solveTwoBone({&upper->transform(), &lower->transform(), &end->transform()}, goal.position,
+                         transform().transformDirection(limb.bend), goal.positionWeight);
+        if (goal.rotationWeight > 0)
+            end->transform().setRotation(math::slerp(end->transform().rotation(), goal.rotation, goal.rotationWeight));
+    }
+}
+
 void Animator::setFloat(std::string_view name, float value) {
     if (auto it = floats_.find(name); it != floats_.end())
         it->second = value;

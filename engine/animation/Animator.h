@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/TwoBoneIK.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -28,6 +30,16 @@ public:
     Vec3 getIKPosition(AvatarIKGoal goal) const { return goalAt(goal).position; }
     Quat getIKRotation(AvatarIKGoal goal) const { return goalAt(goal).rotation; }
     bool inIKPass() const { return inIKPass_; }
+
+    // The bones of one limb (upper, lower, end: thigh, shin, foot) and the way its middle joint
+    // bends, in this object's space (knees forward +z, elbows back -z). After every IK pass each
+    // limb with bones is put on its goal by the goal's weights: the position weight bends the
+    // limb toward the goal position, the rotation weight turns the end bone toward the goal
+    // rotation. A goal with weight but no new position this pass uses the position it last had.
+    void setLimb(AvatarIKGoal goal, Object& upper, Object& lower, Object& end, const Vec3& bendDirection);
+    bool hasLimb(AvatarIKGoal goal) const;
+    // What the host's animation step calls once the IK pass has set the goals.
+    void applyLimbGoals();
 
     void setFloat(std::string_view name, float value);
     float getFloat(std::string_view name) const;
@@ -59,7 +71,12 @@ private:
     void beginIKPass();
     void endIKPass() { inIKPass_ = false; }
 
+    struct Limb {
+        Ref<Object> upper, lower, end;
+        Vec3 bend{0, 0, 1};
+    };
     std::array<Goal, 4> goals_{};
+    std::array<Limb, 4> limbs_{};
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> bools_;
     float speed_ = 1.0f;

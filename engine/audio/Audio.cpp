@@ -43,7 +43,7 @@ void Audio::mix(int frames) {
 
     MixInput input;
     input.voices = gathered_;
-    input.volume = volume_;
+    input.volume = muted_ ? 0.0f : volume_;
     if (AudioListener* l = listener()) {
         input.listenerPosition = l->transform().position();
         input.listenerRotation = l->transform().rotation();

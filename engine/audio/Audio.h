@@ -31,6 +31,9 @@ public:
     // The listener volume over everything, 0..1.
     void setVolume(float volume);
     float volume() const { return volume_; }
+    // Silences everything without touching the volume the game set (the window lost the focus).
+    void setMuted(bool muted) { muted_ = muted; }
+    bool muted() const { return muted_; }
 
     // Plays the clip once, placed at `position`, belonging to no object; it ends with the clip
     // or when the scene unloads.
@@ -67,6 +70,7 @@ private:
     std::vector<float> block_;
     double owedFrames_ = 0;
     float volume_ = 1.0f;
+    bool muted_ = false;
     bool paused_ = false;
 };
 

@@ -12,6 +12,10 @@ bool& echoFlag() {
     static bool on = true;
     return on;
 }
+LogLevel& echoFloor() {
+    static LogLevel level = LogLevel::Info;
+    return level;
+}
 const char* prefix(LogLevel level) {
     switch (level) {
     case LogLevel::Info: return "";
@@ -26,8 +30,11 @@ void Log::write(LogLevel level, std::string_view text) {
     auto& entries = store();
     if (entries.size() >= capacity) entries.erase(entries.begin(), entries.begin() + capacity / 2);
     entries.push_back({level, std::string(text)});
-    if (echoFlag()) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
+    if (echoFlag() && level >= echoFloor()) std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(text.size()), text.data());
 }
+
+void Log::setEchoLevel(LogLevel lowest) { echoFloor() = lowest; }
+LogLevel Log::echoLevel() { return echoFloor(); }
 
 const std::vector<LogEntry>& Log::entries() { return store(); }
 void Log::clear() { store().clear(); }

@@ -34,6 +34,9 @@ public:
     // Echo to stderr; on by default, tests may silence it.
     static void setEcho(bool on);
     static bool echo();
+    // Only entries of this level or above are echoed (all are kept); Info echoes everything.
+    static void setEchoLevel(LogLevel lowest);
+    static LogLevel echoLevel();
 
     static constexpr std::size_t capacity = 20000;
 };

@@ -68,11 +68,15 @@ void Object::attach(std::unique_ptr<Component> component) {
 bool Object::sendMessage(std::string_view name, const MessageArg& arg) {
     if (!activeInHierarchy_) return false;
     bool handled = false;
+    // A handler may destroy this object (a hit that kills); between frames that would take
+    // effect at once, under this loop, so it waits until the delivery is over.
+    host_->enterCallbacks();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->isBehaviour() && !c->destroyPending())
             handled = static_cast<Behaviour*>(c)->handleMessage(name, arg) || handled;
     }
+    host_->leaveCallbacks();
     return handled;
 }
 

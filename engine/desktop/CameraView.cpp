@@ -24,6 +24,7 @@ CameraView CameraView::of(const Camera& camera) {
     v.up = t.up();
     v.forward = t.forward();
     v.cullingMask = camera.cullingMask();
+    v.orthographic = camera.orthographic();
     return v;
 }
 

@@ -18,6 +18,7 @@ struct CameraView {
     Vec3 up{0, 1, 0};
     Vec3 forward{0, 0, 1};
     unsigned cullingMask = 0xffffffffu;
+    bool orthographic = false;
 
     static CameraView of(const Camera& camera);
     bool seesLayer(int layer) const { return (cullingMask >> layer) & 1u; }

@@ -21,12 +21,28 @@ std::unique_ptr<DesktopAudio> silent(const std::string& why) {
 } // namespace
 
 std::unique_ptr<DesktopAudio> DesktopAudio::open(const AudioDeviceDesc& desc) {
+    std::string why;
+    auto audio = openQuietly(desc, &why);
+    if (!audio) return silent(why);
+    Log::info(audio->description());
+    return audio;
+}
+
+std::string DesktopAudio::description() const {
+    return "DesktopAudio: " + std::to_string(rate_) + " Hz stereo (" + driver_ + ")";
+}
+
+std::unique_ptr<DesktopAudio> DesktopAudio::openQuietly(const AudioDeviceDesc& desc, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return std::unique_ptr<DesktopAudio>();
+    };
     // An asked-for driver wins over the environment's; otherwise the environment (or SDL) chooses.
     if (desc.driver.empty())
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     else
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, desc.driver.c_str(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     SDL_AudioSpec want{};
     want.freq = desc.rate;
     want.format = AUDIO_F32SYS;
@@ -37,14 +53,13 @@ std::unique_ptr<DesktopAudio> DesktopAudio::open(const AudioDeviceDesc& desc) {
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        std::string why = SDL_GetError();
+        std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return silent(why);
+        return fail(reason);
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     std::unique_ptr<DesktopAudio> audio(new DesktopAudio(device, have.freq, driver ? driver : ""));
     SDL_PauseAudioDevice(device, 0);
-    Log::info("DesktopAudio: " + std::to_string(have.freq) + " Hz stereo (" + audio->driver_ + ")");
     return audio;
 }
 

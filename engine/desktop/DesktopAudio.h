@@ -26,6 +26,11 @@ class DesktopAudio : public Mixer {
 public:
     // Null, with a logged warning, when no device opens.
     static std::unique_ptr<DesktopAudio> open(const AudioDeviceDesc& desc = {});
+    // The same without logging, the reason for no device in `why`: safe on a worker thread, so
+    // the device can be probed (60-150 ms on some machines) while the first frame is drawn.
+    static std::unique_ptr<DesktopAudio> openQuietly(const AudioDeviceDesc& desc, std::string* why);
+    // The line the log should say about a device that opened.
+    std::string description() const;
     // Opens the device and makes it the host's mixer; false (the null mixer stays) without one.
     static bool install(Host& host, const AudioDeviceDesc& desc = {});
     ~DesktopAudio() override;

@@ -178,6 +178,8 @@ void DesktopInput::handleController(const SDL_Event& e) {
     default:
         if (e.cbutton.button < controllerButtonCount)
             input_.setKey(joystickButtonKey(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        // B is the back key, as Escape is on a keyboard and the system back button on a phone.
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input_.setKey(Key::Escape, e.type == SDL_CONTROLLERBUTTONDOWN);
         return;
     }
 }

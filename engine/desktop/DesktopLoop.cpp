@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include <SDL.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Host.h"
+#include "engine/core/Log.h"
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Screen.h"
 
@@ -18,9 +24,27 @@ namespace engine {
 DesktopLoop::DesktopLoop(Host& host, DesktopWindow& window, const AudioDeviceDesc& audio)
     : host_(host), window_(window), input_(host) {
     DesktopRenderer::install(host, window);
-    DesktopAudio::install(host, audio);
+    audio_ = std::async(std::launch::async, [audio, this] { return DesktopAudio::openQuietly(audio, &audioProblem_); });
     input_.enableControllers();
     syncWindow();
+}
+
+DesktopLoop::~DesktopLoop() {
+    // The worker may still be probing: it finishes before SDL and the host go.
+    settleAudio(true);
+}
+
+bool DesktopLoop::settleAudio(bool wait) {
+    if (!audio_.valid()) return true;
+    if (!wait && audio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    std::unique_ptr<DesktopAudio> device = audio_.get();
+    if (!device) {
+        Log::warning("DesktopAudio: no sound device (" + audioProblem_ + "); the game runs silent");
+        return true;
+    }
+    Log::info(device->description());
+    host_.service<Audio>().setMixer(std::move(device));
+    return true;
 }
 
 void DesktopLoop::syncWindow() {
@@ -28,14 +52,51 @@ void DesktopLoop::syncWindow() {
     input_.setMetrics(window_.metrics());
 }
 
+void DesktopLoop::setFocused(bool focused) {
+    host_.service<Audio>().setMuted(!focused);
+    host_.service<AppFocus>().setFocused(focused);
+}
+
+bool DesktopLoop::handleLoopEvent(const SDL_Event& e) {
+    if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            setFocused(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            setFocused(true);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // Positions after a resize use the new size.
+            syncWindow();
+            break;
+        default:
+            break;
+        }
+        return false; // the input sees window events too (it lets go of held keys)
+    }
+    if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+    const SDL_Keycode key = e.key.keysym.sym;
+    const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+        window_.setFullscreen(!window_.fullscreen());
+        fullscreenToggled_ = true;
+        return true;
+    }
+    if (key == SDLK_F12) {
+        screenshotWanted_ = true;
+        return true;
+    }
+    return false;
+}
+
 void DesktopLoop::pollEvents() {
     syncWindow();
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        // A resize arrives with the events; positions after it use the new size.
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncWindow();
-        input_.handle(event);
-    }
+    while (SDL_PollEvent(&event))
+        if (!handleLoopEvent(event)) input_.handle(event);
 }
 
 void DesktopLoop::applyScreenSleep() {
@@ -49,6 +110,24 @@ void DesktopLoop::applyScreenSleep() {
         SDL_EnableScreenSaver();
 }
 
+void DesktopLoop::saveScreenshot(const std::string& folder) {
+    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    const std::time_t now = std::time(nullptr);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M-%S", std::localtime(&now));
+    std::filesystem::path file = dir / (std::string("Pocket Pilots ") + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = dir / (std::string("Pocket Pilots ") + stamp + " (" + std::to_string(n) + ").png");
+    const Screen& screen = host_.service<Screen>();
+    if (Screenshot::savePng(window_.gl(), screen.width(), screen.height(), file.string()))
+        std::printf("Screenshot saved to %s\n", file.string().c_str());
+    else
+        std::printf("The screenshot could not be saved in %s\n", dir.string().c_str());
+    std::fflush(stdout);
+}
+
 int DesktopLoop::run(const DesktopLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     const Screen& screen = host_.service<Screen>();
@@ -58,14 +137,23 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     int status = 0;
     while (!host_.quitRequested()) {
         pollEvents();
+        settleAudio();
+        if (fullscreenToggled_) {
+            fullscreenToggled_ = false;
+            if (options.fullscreenChanged) options.fullscreenChanged(window_.fullscreen());
+        }
         const auto now = Clock::now();
         const double real = std::chrono::duration<double>(now - last).count();
         last = now;
         elapsed += real;
         host_.runFrame(std::min(real, options.maxFrameSeconds));
-        ++frames_;
+        if (++frames_ == 1) firstFrameAt_ = Clock::now();
         window_.applyCursor(host_.service<Input>());
         applyScreenSleep();
+        if (screenshotWanted_) {
+            screenshotWanted_ = false;
+            saveScreenshot(options.screenshotFolder);
+        }
         if (options.seconds > 0 && elapsed >= options.seconds) {
             if (!options.screenshotPath.empty() &&
                 !Screenshot::savePng(window_.gl(), screen.width(), screen.height(), options.screenshotPath))
@@ -73,6 +161,9 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
             break;
         }
         window_.swap();
+        if (frames_ == 1) firstFrameAt_ = Clock::now();
+        // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
+        // menu does not spin the processor.
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();
         if (spent < shortestTurn) SDL_Delay(static_cast<Uint32>((shortestTurn - spent) * 1000.0));
     }

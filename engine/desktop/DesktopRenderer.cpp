@@ -31,11 +31,16 @@ void DesktopRenderer::draw(Host& host) {
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     Cameras* cameras = host.findService<Cameras>();
+    scene_.gather(host, meshes_);
     for (Camera* camera : Camera::allCameras(host)) {
         const CameraView view = CameraView::of(*camera);
         cameras->setCurrent(camera);
-        scene_.clear(host, *camera, view);
-        stats_.meshDraws += scene_.drawMeshes(host, view, textures_, meshes_);
+        scene_.clear(host, *camera, view, textures_);
+        const SceneDrawStats drawn = scene_.drawMeshes(host, view, textures_);
+        stats_.meshDraws += drawn.draws;
+        stats_.culled += drawn.culled;
+        stats_.triangles += drawn.triangles;
+        stats_.shadowDraws += drawn.shadowDraws;
         stats_.particles += particles_.draw(host, view);
         ++stats_.cameras;
     }

@@ -23,7 +23,12 @@ class DesktopWindow;
 // What the last frame drew, for tests and tools.
 struct RenderStats {
     int cameras = 0;
+    // Draw calls for mesh material slots (shadow passes not included).
     int meshDraws = 0;
+    // Mesh renderers left out because no camera part of them lies in its view, per camera.
+    int culled = 0;
+    long long triangles = 0;
+    int shadowDraws = 0;
     int particles = 0;
     std::size_t uiTriangles = 0;
     std::size_t guiTriangles = 0;

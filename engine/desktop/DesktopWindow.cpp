@@ -44,28 +44,45 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
         return nullptr;
     }
 
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (desc.fullscreen && !w->offscreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     flags |= desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  desc.width, desc.height, flags);
+    // Multisampled first where asked; a driver that cannot gets a plain window and context.
+    for (int samples : {desc.multisamples, 0}) {
+        if (samples < 0 || (samples == 0 && w->context_)) continue;
+        SDL_GL_ResetAttributes();
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
+        w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      desc.width, desc.height, flags);
+        if (!w->window_) continue;
+        w->context_ = SDL_GL_CreateContext(w->window_);
+        if (w->context_) {
+            w->samples_ = samples > 1 ? samples : 1;
+            break;
+        }
+        SDL_DestroyWindow(w->window_);
+        w->window_ = nullptr;
+    }
     if (!w->window_) {
         fail(error, std::string("the window could not be made (") + SDL_GetError() + ")");
         return nullptr;
     }
-    w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
         fail(error, std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return nullptr;
     }
+    // Below this the menus' buttons would be too small for a child's finger or eye.
+    if (desc.resizable) SDL_SetWindowMinimumSize(w->window_, 640, 480);
     std::string missing;
     if (!w->gl_.load(&missing)) {
         fail(error, "the OpenGL driver lacks " + missing);
@@ -77,7 +94,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
     const auto* renderer = reinterpret_cast<const char*>(w->gl_.GetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(w->gl_.GetString(GL_VERSION));
     Log::info(std::string("DesktopWindow: ") + (renderer ? renderer : "?") + ", OpenGL " +
-              (version ? version : "?") + " (" + w->videoDriver_ + ")");
+              (version ? version : "?") + " (" + w->videoDriver_ + ", " + std::to_string(w->samples_) +
+              (w->samples_ == 1 ? " sample)" : " samples)"));
     return w;
 }
 
@@ -119,6 +137,16 @@ void DesktopWindow::applyCursor(const Input& input) {
 
 void DesktopWindow::swap() {
     SDL_GL_SwapWindow(window_);
+}
+
+void DesktopWindow::setFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("DesktopWindow: cannot switch full screen (") + SDL_GetError() + ")");
+}
+
+bool DesktopWindow::fullscreen() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 } // namespace engine

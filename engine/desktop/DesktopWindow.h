@@ -23,6 +23,9 @@ struct WindowDesc {
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;
+    // Samples per pixel for smooth edges; a driver without multisampling gets one.
+    int multisamples = 4;
+    bool fullscreen = false;
     // SDL falls back to drawing off screen when there is no display. A player would see nothing,
     // so that counts as no window unless asked for (screenshots, tests).
     bool allowOffscreen = false;
@@ -46,10 +49,15 @@ public:
     // Shows or hides the pointer and locks it to the window, as the game asked.
     void applyCursor(const Input& input);
     void swap();
+    // Full screen on the window's display at its own resolution (no mode change), or back to a window.
+    void setFullscreen(bool on);
+    bool fullscreen() const;
 
     const std::string& videoDriver() const { return videoDriver_; }
     // True when nothing is shown on a display (SDL's offscreen driver).
     bool offscreen() const { return offscreen_; }
+    // Samples per pixel the context got (1 without multisampling).
+    int samples() const { return samples_; }
     SDL_Window* sdlWindow() const { return window_; }
 
 private:
@@ -60,6 +68,7 @@ private:
     GlApi gl_;
     std::string videoDriver_;
     bool offscreen_ = false;
+    int samples_ = 1;
     bool videoStarted_ = false;
     bool cursorVisible_ = true;
     bool cursorLocked_ = false;

@@ -33,6 +33,11 @@ namespace engine {
     X(GETUNIFORMLOCATION, GetUniformLocation) X(UNIFORM1I, Uniform1i) X(UNIFORM2F, Uniform2f)           \
     X(UNIFORM3F, Uniform3f) X(UNIFORM4F, Uniform4f)                                                     \
     X(UNIFORMMATRIX3FV, UniformMatrix3fv) X(UNIFORMMATRIX4FV, UniformMatrix4fv)                         \
+    X(UNIFORM1F, Uniform1f) X(UNIFORM3FV, Uniform3fv) X(UNIFORM4FV, Uniform4fv)                       \
+    X(GENFRAMEBUFFERS, GenFramebuffers) X(DELETEFRAMEBUFFERS, DeleteFramebuffers)                       \
+    X(BINDFRAMEBUFFER, BindFramebuffer) X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                   \
+    X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus) X(DRAWBUFFER, DrawBuffer)                         \
+    X(COLORMASK, ColorMask) X(POLYGONOFFSET, PolygonOffset) X(GETINTEGERV, GetIntegerv)                 \
     X(DRAWARRAYS, DrawArrays) X(DRAWELEMENTS, DrawElements)
 // clang-format on
 

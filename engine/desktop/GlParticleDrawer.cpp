@@ -7,6 +7,10 @@
 #include "engine/core/Host.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/Renderers.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/desktop/TrailStrip.h"
 
 namespace engine {
 namespace {
@@ -66,12 +70,19 @@ GlParticleDrawer::~GlParticleDrawer() {
 }
 
 int GlParticleDrawer::draw(Host& host, const CameraView& view) {
-    const auto* simulation = host.findService<ParticleSimulation>();
-    if (!simulation) return 0;
     vertices_.clear();
-    for (const ParticleSystem* system : simulation->systems())
-        if (system->isActiveAndEnabled() && view.seesLayer(system->object().layer()))
-            ParticleBillboards::append(vertices_, system->particles(), view.right, view.up);
+    if (const auto* simulation = host.findService<ParticleSimulation>())
+        for (const ParticleSystem* system : simulation->systems())
+            if (system->isActiveAndEnabled() && view.seesLayer(system->object().layer()))
+                ParticleBillboards::append(vertices_, system->particles(), view.right, view.up);
+    const std::size_t particleVertices = vertices_.size();
+    if (const auto* renderers = host.findService<Renderers>()) {
+        const Frustum frustum(view.viewProjection);
+        const float now = host.time().time();
+        for (const TrailRenderer* trail : renderers->trails())
+            if (view.seesLayer(trail->object().layer()) && frustum.intersects(trail->bounds()))
+                TrailStrip::append(vertices_, *trail, now, view.position);
+    }
     if (vertices_.empty() || !program_.use()) return 0;
     gl_.Viewport(view.x, view.y, view.width, view.height);
     gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
@@ -87,7 +98,7 @@ int GlParticleDrawer::draw(Host& host, const CameraView& view) {
     gl_.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
-    return static_cast<int>(vertices_.size() / 6);
+    return static_cast<int>(particleVertices / 6);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Draws the live particles of every enabled particle system one camera sees, as soft round
-// billboards blended over the scene, tested against its depth without writing to it.
+// billboards, and the trails it sees as soft ribbons, blended over the scene, tested against its
+// depth without writing to it.
 #pragma once
 
 #include <vector>
@@ -20,7 +21,7 @@ public:
     GlParticleDrawer(const GlParticleDrawer&) = delete;
     GlParticleDrawer& operator=(const GlParticleDrawer&) = delete;
 
-    // Returns how many particles it drew.
+    // Returns how many particles it drew (trails are not counted).
     int draw(Host& host, const CameraView& view);
 
 private:

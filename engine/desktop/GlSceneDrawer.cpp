@@ -7,11 +7,14 @@
 
 #include "engine/core/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
+#include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderers.h"
 
 namespace engine {
 namespace {
@@ -25,23 +28,32 @@ uniform mat4 viewProjection;
 uniform mat4 view;
 uniform mat3 normalMatrix;
 uniform vec4 uvTransform;
+uniform mat4 worldToShadow;
 out vec3 worldNormal;
+out vec3 worldPosition;
 out vec2 surfaceUv;
 out float eyeDistance;
+out vec4 shadowPosition;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = viewProjection * world;
     worldNormal = normalMatrix * normal;
+    worldPosition = world.xyz;
     surfaceUv = uv * uvTransform.xy + uvTransform.zw;
     eyeDistance = length((view * world).xyz);
+    shadowPosition = worldToShadow * world;
 }
 )";
 
 const char* fragmentShader = R"(#version 330 core
 in vec3 worldNormal;
+in vec3 worldPosition;
 in vec2 surfaceUv;
 in float eyeDistance;
+in vec4 shadowPosition;
 uniform sampler2D mainTexture;
+uniform sampler2DShadow shadowMap;
+uniform int shadows;
 uniform vec4 color;
 uniform vec3 toLight;
 uniform vec3 lightColor;
@@ -51,14 +63,51 @@ uniform int lit;
 uniform int fogMode;
 uniform vec3 fogColor;
 uniform vec3 fogParams;
+uniform int localCount;
+// xyz position, w range
+uniform vec4 localPosition[8];
+uniform vec3 localColor[8];
+// xyz the way the spot shines, w the cosine of half its cone (below -1 for a point light)
+uniform vec4 localSpot[8];
 out vec4 outColor;
+
+float sunVisibility() {
+    if (shadows == 0) return 1.0;
+    vec3 p = shadowPosition.xyz / shadowPosition.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    vec2 texel = vec2(1.0 / 2048.0);
+    float sum = 0.0;
+    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
+    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
+    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
+    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
+    return sum * 0.25;
+}
+
 void main() {
     vec4 base = color * texture(mainTexture, vec2(surfaceUv.x, 1.0 - surfaceUv.y));
     vec3 rgb = base.rgb;
     float n = length(worldNormal);
     if (lit == 1 && n > 0.0001) {
-        float facing = max(dot(worldNormal / n, toLight), 0.0);
-        rgb = base.rgb * (ambient + lightColor * facing);
+        vec3 normal = worldNormal / n;
+        float facing = max(dot(normal, toLight), 0.0);
+        // Shade stays a soft toy shade, never black: the sky still lights it a little.
+        vec3 light = ambient + lightColor * facing * mix(0.35, 1.0, sunVisibility());
+        for (int i = 0; i < localCount; ++i) {
+            vec3 offset = localPosition[i].xyz - worldPosition;
+            float d = length(offset);
+            float reach = max(localPosition[i].w, 0.0001);
+            if (d >= reach) continue;
+            vec3 towards = offset / max(d, 0.0001);
+            float falloff = 1.0 - (d * d) / (reach * reach);
+            float strength = falloff * falloff * max(dot(normal, towards), 0.0);
+            if (localSpot[i].w >= -1.0) {
+                float c = dot(-towards, localSpot[i].xyz);
+                strength *= smoothstep(localSpot[i].w, mix(localSpot[i].w, 1.0, 0.2), c);
+            }
+            light += localColor[i] * strength;
+        }
+        rgb = base.rgb * light;
     }
     rgb += emission;
     if (fogMode > 0) {
@@ -88,54 +137,114 @@ bool contains(const std::string& text, std::string_view part) {
 } // namespace
 
 GlSceneDrawer::GlSceneDrawer(const GlApi& gl)
-    : gl_(gl), program_(gl, "surface", vertexShader, fragmentShader,
-                        {{GlMeshCache::positionSlot, "position"},
-                         {GlMeshCache::normalSlot, "normal"},
-                         {GlMeshCache::uvSlot, "uv"}}) {
-    u_ = {
-        program_.uniform("model"),        program_.uniform("viewProjection"), program_.uniform("view"),
-        program_.uniform("normalMatrix"), program_.uniform("uvTransform"),    program_.uniform("mainTexture"),
-        program_.uniform("color"),        program_.uniform("toLight"),        program_.uniform("lightColor"),
-        program_.uniform("ambient"),      program_.uniform("emission"),       program_.uniform("lit"),
-        program_.uniform("fogMode"),      program_.uniform("fogColor"),       program_.uniform("fogParams")};
+    : gl_(gl),
+      program_(gl, "surface", vertexShader, fragmentShader,
+               {{GlMeshCache::positionSlot, "position"}, {GlMeshCache::normalSlot, "normal"}, {GlMeshCache::uvSlot, "uv"}}),
+      shadow_(gl), sky_(gl) {
+    auto at = [this](const char* name) { return program_.uniform(name); };
+    u_ = {at("model"),         at("viewProjection"), at("view"),          at("normalMatrix"), at("uvTransform"),
+          at("mainTexture"),   at("color"),          at("toLight"),       at("lightColor"),   at("ambient"),
+          at("emission"),      at("lit"),            at("fogMode"),       at("fogColor"),     at("fogParams"),
+          at("eye"),           at("localCount"),     at("localPosition"), at("localColor"),   at("localSpot"),
+          at("shadowMap"),     at("worldToShadow"),  at("shadows")};
 }
 
 bool GlSceneDrawer::isSeeThrough(const Material& m) {
-    return m.color().a < 0.999f || contains(m.shaderName(), "Transparent") ||
-           m.isKeywordEnabled("_ALPHABLEND_ON");
+    return m.color().a < 0.999f || contains(m.shaderName(), "Transparent") || m.isKeywordEnabled("_ALPHABLEND_ON");
 }
 
-void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& view) {
+Vec3 GlSceneDrawer::emissionOf(const Material& m) {
+    if (!m.isKeywordEnabled("_EMISSION")) return {0, 0, 0};
+    if (m.hasProperty("_EmissionColor")) return rgb(m.getColor("_EmissionColor"));
+    return rgb(m.color(), 0.6f);
+}
+
+void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
+    frame_.clear();
+    const Renderers* renderers = host.findService<Renderers>();
+    if (!renderers) return;
+    frame_.reserve(renderers->meshes().size());
+    for (const MeshRenderer* r : renderers->meshes()) {
+        if (r->sharedMaterials().empty()) continue;
+        const MeshFilter* filter = r->meshFilter();
+        if (!filter || !filter->mesh()) continue;
+        const GlMesh* mesh = meshes.get(filter->mesh());
+        if (!mesh) continue;
+        const Mat4 model = r->transform().localToWorldMatrix();
+        frame_.push_back({r, mesh, model, filter->mesh()->bounds().transformed(model), r->object().layer()});
+    }
+}
+
+void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Nothing) return;
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(view.x, view.y, view.width, view.height);
     gl_.DepthMask(GL_TRUE);
+    const MaterialPtr& sky = host.service<RenderSettings>().skybox();
+    const bool drawSky = flags == CameraClearFlags::Skybox && sky;
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
-    if (flags != CameraClearFlags::Depth) {
-        Color c = camera.backgroundColor();
-        if (flags == CameraClearFlags::Skybox) {
-            const MaterialPtr& sky = host.service<RenderSettings>().skybox();
-            if (sky) c = sky->hasProperty("_Tint") ? sky->getColor("_Tint") : sky->color();
-        }
+    if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !sky)) {
+        const Color c = camera.backgroundColor();
         gl_.ClearColor(c.r, c.g, c.b, 1.0f);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     gl_.Clear(mask);
+    if (drawSky) {
+        Vec3 toSun{0, 0, 0}, sunColor{1, 1, 1};
+        if (const Lights* lights = host.findService<Lights>())
+            if (const Light* sun = lights->sun()) {
+                toSun = -sun->transform().forward();
+                sunColor = glm::mix(rgb(sun->color()), Vec3{1.0f, 0.97f, 0.85f}, 0.5f);
+            }
+        sky_.draw(*sky, view, toSun, sunColor, textures);
+    }
     gl_.Disable(GL_SCISSOR_TEST);
 }
 
-void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view) {
+void GlSceneDrawer::setLocalLights(Host& host, const CameraView& view) {
+    struct Candidate {
+        const Light* light;
+        float distance;
+    };
+    std::vector<Candidate> near;
+    if (const Lights* lights = host.findService<Lights>()) {
+        const Frustum frustum(view.viewProjection);
+        for (const Light* light : lights->enabled()) {
+            if (light->type() == LightType::Directional || light->intensity() <= 0) continue;
+            const Vec3 p = light->transform().position();
+            if (!frustum.intersectsSphere(p, light->range())) continue;
+            near.push_back({light, glm::distance(p, view.position)});
+        }
+    }
+    // The nearest ones light the view when there are more than the shader takes.
+    std::sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
+    const int count = std::min<int>(static_cast<int>(near.size()), maxLocalLights);
+    float positions[maxLocalLights * 4] = {}, colors[maxLocalLights * 3] = {}, spots[maxLocalLights * 4] = {};
+    for (int i = 0; i < count; ++i) {
+        const Light& l = *near[i].light;
+        const Vec3 p = l.transform().position(), c = rgb(l.color(), l.intensity()), f = l.transform().forward();
+        positions[i * 4 + 0] = p.x, positions[i * 4 + 1] = p.y, positions[i * 4 + 2] = p.z, positions[i * 4 + 3] = l.range();
+        colors[i * 3 + 0] = c.x, colors[i * 3 + 1] = c.y, colors[i * 3 + 2] = c.z;
+        spots[i * 4 + 0] = f.x, spots[i * 4 + 1] = f.y, spots[i * 4 + 2] = f.z;
+        spots[i * 4 + 3] = l.type() == LightType::Spot ? std::cos(l.spotAngle() * 0.5f * 3.14159265f / 180.0f) : -2.0f;
+    }
+    gl_.Uniform1i(u_.localCount, count);
+    gl_.Uniform4fv(u_.localPosition, maxLocalLights, positions);
+    gl_.Uniform3fv(u_.localColor, maxLocalLights, colors);
+    gl_.Uniform4fv(u_.localSpot, maxLocalLights, spots);
+}
+
+void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view, bool shadowed) {
     const RenderSettings& settings = host.service<RenderSettings>();
     Vec3 toLight{0, 0, 0};
     Vec3 lightColor{0, 0, 0};
-    for (const Light* light : host.findObjectsOfType<Light>()) {
-        if (!light->isActiveAndEnabled() || light->type() != LightType::Directional) continue;
-        // A directional light shines along its forward.
-        toLight = -light->transform().forward();
-        lightColor = rgb(light->color(), light->intensity());
-        break;
-    }
+    if (const Lights* lights = host.findService<Lights>())
+        if (const Light* sun = lights->sun()) {
+            // A directional light shines along its forward.
+            toLight = -sun->transform().forward();
+            lightColor = rgb(sun->color(), sun->intensity());
+        }
     gl_.UniformMatrix4fv(u_.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     gl_.UniformMatrix4fv(u_.view, 1, GL_FALSE, glm::value_ptr(view.view));
     gl_.Uniform3f(u_.toLight, toLight.x, toLight.y, toLight.z);
@@ -144,48 +253,75 @@ void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view) {
     gl_.Uniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
     int fogMode = 0;
     if (settings.fog())
-        fogMode = settings.fogMode() == FogMode::Linear        ? 1
-                  : settings.fogMode() == FogMode::Exponential ? 2
-                                                               : 3;
+        fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
     gl_.Uniform1i(u_.fogMode, fogMode);
     const Vec3 fog = rgb(settings.fogColor());
     gl_.Uniform3f(u_.fogColor, fog.x, fog.y, fog.z);
-    gl_.Uniform3f(u_.fogParams, settings.fogDensity(), settings.fogStartDistance(),
-                  settings.fogEndDistance());
+    gl_.Uniform3f(u_.fogParams, settings.fogDensity(), settings.fogStartDistance(), settings.fogEndDistance());
     gl_.Uniform1i(u_.mainTexture, 0);
+    gl_.Uniform1i(u_.shadowMap, 1);
+    gl_.Uniform1i(u_.shadows, shadowed ? 1 : 0);
+    gl_.UniformMatrix4fv(u_.worldToShadow, 1, GL_FALSE, glm::value_ptr(shadow_.worldToShadow()));
+    setLocalLights(host, view);
 }
 
-int GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlTextureCache& textures,
-                              GlMeshCache& meshes) {
+SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlTextureCache& textures) {
+    SceneDrawStats stats;
     opaque_.clear();
     seeThrough_.clear();
-    for (const MeshRenderer* r : host.findObjectsOfType<MeshRenderer>()) {
-        if (!r->isActiveAndEnabled() || !view.seesLayer(r->object().layer()) || !r->sharedMaterial())
+    casters_.clear();
+    const Frustum frustum(view.viewProjection);
+    for (const FrameItem& item : frame_) {
+        if (!view.seesLayer(item.layer)) continue;
+        // Opaque things cast shadows even from outside the view (a tree behind the camera).
+        const auto& materials = item.renderer->sharedMaterials();
+        if (materials.front() && !isSeeThrough(*materials.front()))
+            casters_.push_back({item.mesh, item.model, item.bounds});
+        if (!frustum.intersects(item.bounds)) {
+            ++stats.culled;
             continue;
-        const MeshFilter* filter = r->meshFilter();
-        const GlMesh* mesh = filter ? meshes.get(filter->mesh()) : nullptr;
-        if (!mesh) continue;
-        const float distance = glm::length(r->bounds().center - view.position);
-        (isSeeThrough(*r->sharedMaterial()) ? seeThrough_ : opaque_).push_back({r, mesh, distance});
+        }
+        const float distance = glm::length(item.bounds.center - view.position);
+        // Every slot draws the mesh with its material, in slot order (an outline or a glow
+        // over the body).
+        for (const MaterialPtr& m : materials) {
+            if (!m) continue;
+            (isSeeThrough(*m) ? seeThrough_ : opaque_).push_back({&item, m.get(), distance});
+        }
     }
-    if (opaque_.empty() && seeThrough_.empty()) return 0;
-    if (!program_.use()) return 0;
+    if (opaque_.empty() && seeThrough_.empty()) return stats;
+    if (!program_.use()) return stats;
+
+    const Lights* lights = host.findService<Lights>();
+    const Light* sun = lights ? lights->sun() : nullptr;
+    const bool shadowed = sun && sun->intensity() > 0 && !view.orthographic && shadow_.ok() && !casters_.empty();
+    if (shadowed) {
+        stats.shadowDraws = shadow_.render(casters_, sun->transform().forward(), view);
+        program_.use();
+    }
     gl_.Viewport(view.x, view.y, view.width, view.height);
-    setFrameUniforms(host, view);
+    setFrameUniforms(host, view, shadowed);
+    gl_.ActiveTexture(GL_TEXTURE1);
+    gl_.BindTexture(GL_TEXTURE_2D, shadow_.depthTexture());
+    gl_.BindSampler(1, 0);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindSampler(0, textures.surfaceSampler());
     gl_.Enable(GL_DEPTH_TEST);
-    gl_.DepthFunc(GL_LESS);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.Enable(GL_CULL_FACE);
     gl_.CullFace(GL_BACK);
 
+    // Grouped by material, then mesh: fewer state changes, same picture (depth sorts it out).
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        return a.material != b.material ? a.material < b.material : a.item->mesh < b.item->mesh;
+    });
     gl_.Disable(GL_BLEND);
     gl_.DepthMask(GL_TRUE);
     for (const Item& item : opaque_)
         drawItem(item, textures);
 
-    std::sort(seeThrough_.begin(), seeThrough_.end(),
-              [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
     gl_.Enable(GL_BLEND);
     gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl_.DepthMask(GL_FALSE);
@@ -193,12 +329,17 @@ int GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlTextureCache
         drawItem(item, textures);
     gl_.DepthMask(GL_TRUE);
     gl_.BindVertexArray(0);
-    return static_cast<int>(opaque_.size() + seeThrough_.size());
+    stats.draws = static_cast<int>(opaque_.size() + seeThrough_.size());
+    for (const Item& item : opaque_)
+        stats.triangles += item.item->mesh->indexCount / 3;
+    for (const Item& item : seeThrough_)
+        stats.triangles += item.item->mesh->indexCount / 3;
+    return stats;
 }
 
 void GlSceneDrawer::drawItem(const Item& item, GlTextureCache& textures) {
-    const Material& m = *item.renderer->sharedMaterial();
-    const Mat4 model = item.renderer->transform().localToWorldMatrix();
+    const Material& m = *item.material;
+    const Mat4& model = item.item->model;
     const glm::mat3 linear(model);
     const float det = glm::determinant(linear);
     if (std::abs(det) < 1e-12f) return;
@@ -211,12 +352,12 @@ void GlSceneDrawer::drawItem(const Item& item, GlTextureCache& textures) {
     gl_.Uniform4f(u_.uvTransform, scale.x, scale.y, offset.x, offset.y);
     const Color c = m.color();
     gl_.Uniform4f(u_.color, c.r, c.g, c.b, c.a);
-    const Color e = m.isKeywordEnabled("_EMISSION") ? m.getColor("_EmissionColor") : Color::clear();
-    gl_.Uniform3f(u_.emission, e.r, e.g, e.b);
-    gl_.Uniform1i(u_.lit, item.mesh->hasNormals && !contains(m.shaderName(), "Unlit") ? 1 : 0);
+    const Vec3 e = emissionOf(m);
+    gl_.Uniform3f(u_.emission, e.x, e.y, e.z);
+    gl_.Uniform1i(u_.lit, item.item->mesh->hasNormals && !contains(m.shaderName(), "Unlit") ? 1 : 0);
     gl_.BindTexture(GL_TEXTURE_2D, textures.get(m.mainTexture()));
-    gl_.BindVertexArray(item.mesh->vertexArray);
-    gl_.DrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    gl_.BindVertexArray(item.item->mesh->vertexArray);
+    gl_.DrawElements(GL_TRIANGLES, item.item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
 }
 
 } // namespace engine

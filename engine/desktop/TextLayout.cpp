@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 
-#include <stb_easy_font.h>
-
+#include "engine/desktop/Font.h"
 #include "engine/desktop/Rotation2D.h"
 
 namespace engine {
 namespace {
-
-// The font's own output: 4 vertices of 16 bytes (x, y, z, rgba) per quad.
-struct FontVertex {
-    float x, y, z;
-    unsigned char rgba[4];
-};
-static_assert(sizeof(FontVertex) == 16);
-// Enough for the busiest glyph; the font truncates rather than overruns a short buffer anyway.
-constexpr std::size_t bytesPerGlyph = 1024;
 
 // Decodes one UTF-8 sequence at `i`; returns its code point (or -1 when malformed) and moves `i` past it.
 std::int32_t decode(std::string_view s, std::size_t& i) {
@@ -40,65 +30,63 @@ std::int32_t decode(std::string_view s, std::size_t& i) {
     return cp;
 }
 
-const char* lookAlike(std::int32_t cp) {
-    switch (cp) {
-    case 0x00A0:
-        return " ";
-    case 0x2018:
-    case 0x2019:
-    case 0x201A:
-    case 0x2032:
-        return "'";
-    case 0x201C:
-    case 0x201D:
-    case 0x201E:
-    case 0x2033:
-        return "\"";
-    case 0x2013:
-    case 0x2014:
-    case 0x2212:
-        return "-";
-    case 0x2026:
-        return "...";
-    default:
-        return "?";
+float advanceOf(const std::u32string& line, float pixelSize, Font& font) {
+    float x = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const PlacedGlyph g = font.glyph(line[i], pixelSize);
+        x += g.glyph->advance * g.scale;
+        if (i + 1 < line.size()) x += font.kerning(line[i], line[i + 1], pixelSize);
     }
+    return x;
 }
 
 } // namespace
 
-std::string TextLayout::printable(std::string_view text) {
-    std::string out;
+Color TextLayout::shadowFor(const Color& text) {
+    const float luminance = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    if (luminance < 0.6f) return Color::clear();
+    return Color{0.08f, 0.10f, 0.22f, 0.55f * text.a};
+}
+
+std::u32string TextLayout::codePoints(std::string_view text) {
+    std::u32string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             ++i;
             if (c == '\n' || (c >= 32 && c < 127))
-                out += static_cast<char>(c);
+                out += static_cast<char32_t>(c);
             else if (c == '\t')
-                out += ' ';
+                out += U' ';
             else if (c != '\r')
-                out += '?';
+                out += U'?';
             continue;
         }
-        out += lookAlike(decode(text, i));
+        const std::int32_t cp = decode(text, i);
+        out += cp < 0xA0 ? U'?' : static_cast<char32_t>(cp);
     }
     return out;
 }
 
-float TextLayout::width(std::string_view line) {
-    std::string copy(line);
-    return static_cast<float>(stb_easy_font_width(copy.data()));
+float TextLayout::width(std::string_view line, float pixelSize, Font& font) {
+    return advanceOf(codePoints(line), pixelSize, font);
 }
 
-std::vector<std::string> TextLayout::wrap(std::string_view text, float maxWidth) {
+float TextLayout::width(std::string_view line, float pixelSize) {
+    return width(line, pixelSize, Font::shared());
+}
+
+std::vector<std::string> TextLayout::wrap(std::string_view text, float maxWidth, float pixelSize) {
+    return wrap(text, maxWidth, pixelSize, Font::shared());
+}
+
+std::vector<std::string> TextLayout::wrap(std::string_view text, float maxWidth, float pixelSize, Font& font) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        const std::string_view paragraph =
-            text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
         std::string current;
         bool any = false;
         std::size_t wordStart = 0;
@@ -109,7 +97,7 @@ std::vector<std::string> TextLayout::wrap(std::string_view text, float maxWidth)
             wordStart = wordEnd + 1;
             if (word.empty()) continue;
             std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
-            if (!current.empty() && width(candidate) > maxWidth) {
+            if (!current.empty() && width(candidate, pixelSize, font) > maxWidth) {
                 lines.push_back(std::move(current));
                 current = std::string(word);
             } else {
@@ -125,50 +113,73 @@ std::vector<std::string> TextLayout::wrap(std::string_view text, float maxWidth)
 }
 
 void TextLayout::append(SpriteBatch& batch, std::string_view text, const TextPlacement& p) {
-    if (text.empty() || p.pixelsPerUnit <= 0) return;
-    const float ppu = p.pixelsPerUnit;
-    const std::vector<std::string> lines = wrap(printable(text), p.rect.width() / ppu);
+    append(batch, text, p, Font::shared());
+}
+
+void TextLayout::append(SpriteBatch& batch, std::string_view text, const TextPlacement& p, Font& font) {
+    if (text.empty() || p.pixelSize <= 0 || !font.loaded()) return;
+    const float px = p.pixelSize;
+    std::string clean;
+    for (char c : text)
+        if (c != '\r') clean += c == '\t' ? ' ' : c;
+    const std::vector<std::string> lines = wrap(clean, p.rect.width(), px, font);
     const int anchor = static_cast<int>(p.alignment);
     const int column = anchor % 3; // left, centre, right
     const int row = anchor / 3;    // upper, middle, lower
+    const float lineHeight = font.lineHeight(px), cap = font.capHeight(px);
     // Capitals of the first line down to the baseline of the last: what the eye centres on.
-    const float blockHeight = (static_cast<float>(lines.size()) - 1) * lineUnits * ppu + capUnits * ppu;
-    const float top = row == 0   ? p.rect.max.y
-                      : row == 1 ? p.rect.center().y + blockHeight * 0.5f
-                                 : p.rect.min.y + blockHeight;
+    const float blockHeight = (static_cast<float>(lines.size()) - 1) * lineHeight + cap;
+    const float top = row == 0 ? p.rect.max.y : row == 1 ? p.rect.center().y + blockHeight * 0.5f : p.rect.min.y + blockHeight;
     const Rotation2D turn(p.rect.min + p.pivot * p.rect.size(), p.rotation);
     const bool turned = p.rotation != 0;
+    const bool shadowed = p.shadow.a > 0;
+    const Vec2 shadowOffset{px * 0.03f + 0.5f, -(px * 0.05f + 0.5f)};
 
-    std::vector<FontVertex> quads;
+    struct Quad {
+        Vec2 min, max, uvMin, uvMax;
+        int page;
+    };
+    std::vector<Quad> quads;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
+        const std::u32string line = codePoints(lines[i]);
         if (line.empty()) continue;
-        quads.resize((line.size() + 1) * bytesPerGlyph / sizeof(FontVertex));
-        const int count = stb_easy_font_print(0, 0, line.data(), nullptr, quads.data(),
-                                              static_cast<int>(quads.size() * sizeof(FontVertex)));
-        if (count <= 0) continue;
-        // Centred and right-aligned lines go by their ink, not by the gap the font leaves after
-        // the last glyph, or a lone "I" would sit a unit off the middle of its button.
-        float inkLeft = quads[0].x, inkRight = quads[0].x;
-        for (int k = 0; k < count * 4; ++k) {
-            inkLeft = std::min(inkLeft, quads[static_cast<std::size_t>(k)].x);
-            inkRight = std::max(inkRight, quads[static_cast<std::size_t>(k)].x);
-        }
-        const float left = column == 0   ? p.rect.min.x
-                           : column == 1 ? p.rect.center().x - (inkLeft + inkRight) * 0.5f * ppu
-                                         : p.rect.max.x - inkRight * ppu;
-        const float lineTop = top - static_cast<float>(i) * lineUnits * ppu;
-        for (int q = 0; q < count; ++q) {
-            Vertex2D v[4];
-            for (int k = 0; k < 4; ++k) {
-                const FontVertex& f = quads[static_cast<std::size_t>(q * 4 + k)];
-                // The font's y grows downwards from the top of the line.
-                Vec2 at{left + f.x * ppu, lineTop - f.y * ppu};
-                if (turned) at = turn.apply(at);
-                v[k] = {at, {0, 0}, p.color};
+        quads.clear();
+        const float baseline = top - cap - static_cast<float>(i) * lineHeight;
+        float x = 0, inkLeft = 1e30f, inkRight = -1e30f;
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            const PlacedGlyph g = font.glyph(line[k], px);
+            if (g.glyph->page >= 0) {
+                const Vec2 min{x + g.glyph->offset.x * g.scale, baseline + g.glyph->offset.y * g.scale};
+                const Vec2 max = min + g.glyph->size * g.scale;
+                quads.push_back({min, max, g.glyph->uvMin, g.glyph->uvMax, g.glyph->page});
+                inkLeft = std::min(inkLeft, min.x);
+                inkRight = std::max(inkRight, max.x);
             }
-            batch.addTriangle(v[0], v[1], v[2], nullptr);
-            batch.addTriangle(v[0], v[2], v[3], nullptr);
+            x += g.glyph->advance * g.scale;
+            if (k + 1 < line.size()) x += font.kerning(line[k], line[k + 1], px);
+        }
+        if (quads.empty()) continue;
+        // Centred and right-aligned lines go by their ink, so a lone "I" sits in the middle.
+        const float shift = column == 0 ? p.rect.min.x
+                            : column == 1 ? p.rect.center().x - (inkLeft + inkRight) * 0.5f
+                                          : p.rect.max.x - inkRight;
+        for (int pass = shadowed ? 0 : 1; pass < 2; ++pass) {
+            const Color color = pass == 0 ? p.shadow : p.color;
+            const Vec2 nudge = pass == 0 ? shadowOffset : Vec2{0, 0};
+            for (const Quad& q : quads) {
+                const Vec2 lo = q.min + Vec2{shift, 0} + nudge, hi = q.max + Vec2{shift, 0} + nudge;
+                const TexturePtr& page = font.pages()[static_cast<std::size_t>(q.page)];
+                if (!turned) {
+                    batch.addRect(lo, hi, color, page, q.uvMin, q.uvMax);
+                    continue;
+                }
+                const Vertex2D a{turn.apply(lo), q.uvMin, color};
+                const Vertex2D b{turn.apply({hi.x, lo.y}), {q.uvMax.x, q.uvMin.y}, color};
+                const Vertex2D c{turn.apply(hi), q.uvMax, color};
+                const Vertex2D d{turn.apply({lo.x, hi.y}), {q.uvMin.x, q.uvMax.y}, color};
+                batch.addTriangle(a, b, c, page);
+                batch.addTriangle(a, c, d, page);
+            }
         }
     }
 }

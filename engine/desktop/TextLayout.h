@@ -1,7 +1,6 @@
-// Text in the built-in stroke font (stb_easy_font: ASCII glyphs built from small quads, so no
-// font files ship with the game): wrapping to a width, alignment in a rect, and the glyph quads
-// themselves, appended to a sprite batch. Glyphs are measured in font units: a line is 12 units
-// high, capitals 7, and the font size (one em) is 10 units.
+// Text in the game's font (Font.h): wrapping to a width, alignment in a rect, and the glyph
+// quads themselves, appended to a sprite batch textured with the font's atlas. Sizes are in
+// screen pixels per em; light text gets a soft drop shadow so it reads on any background.
 #pragma once
 
 #include <string>
@@ -15,38 +14,42 @@
 
 namespace engine {
 
+class Font;
+
 struct TextPlacement {
     // Screen pixels, origin bottom-left.
     UiRect rect;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    // Screen pixels per font unit.
-    float pixelsPerUnit = 1;
+    // Screen pixels per em.
+    float pixelSize = 16;
     Color color = Color::white();
     // Counter-clockwise degrees about `pivot` (a fraction of the rect).
     float rotation = 0;
     Vec2 pivot{0.5f, 0.5f};
+    // Drawn first, a little below and right of the text; a clear colour draws none.
+    Color shadow = Color::clear();
 };
 
 class TextLayout {
 public:
-    static constexpr float lineUnits = 12;
-    static constexpr float capUnits = 7;
-    static constexpr float unitsPerEm = 10;
-
-    // Screen pixels per font unit for a font size in canvas units at `canvasScale` pixels each.
-    static float pixelsPerUnit(float fontSize, float canvasScale) {
-        return fontSize * canvasScale / unitsPerEm;
-    }
-    // The font knows printable ASCII only: common typographic marks become their ASCII look-alikes,
-    // tabs spaces, and any other character (of any UTF-8 length) one '?'. Newlines stay.
-    static std::string printable(std::string_view text);
-    // Width in font units of one line of printable text.
-    static float width(std::string_view line);
-    // The lines of printable text: split at newlines, then wrapped at spaces so each fits
-    // `maxWidth` units. A word wider than that alone stays whole on its own line.
-    static std::vector<std::string> wrap(std::string_view text, float maxWidth);
+    // Screen pixels per em for a font size in canvas units at `canvasScale` pixels each.
+    static float pixelSize(float fontSize, float canvasScale) { return fontSize * canvasScale; }
+    // The shadow that keeps a text of this colour readable: light text gets a soft dark one,
+    // dark text none (it sits on light cards).
+    static Color shadowFor(const Color& text);
+    // The code points drawn for a UTF-8 text: tabs become spaces, carriage returns go, and
+    // control characters and broken sequences (each byte) become '?'. Newlines stay.
+    static std::u32string codePoints(std::string_view text);
+    // Width in pixels of one line at a size.
+    static float width(std::string_view line, float pixelSize, Font& font);
+    static float width(std::string_view line, float pixelSize);
+    // The lines of a text: split at newlines, then wrapped at spaces so each fits `maxWidth`
+    // pixels. A word wider than that alone stays whole on its own line.
+    static std::vector<std::string> wrap(std::string_view text, float maxWidth, float pixelSize);
+    static std::vector<std::string> wrap(std::string_view text, float maxWidth, float pixelSize, Font& font);
     // The glyph quads of `text` (any UTF-8) placed in the rect.
     static void append(SpriteBatch& batch, std::string_view text, const TextPlacement& placement);
+    static void append(SpriteBatch& batch, std::string_view text, const TextPlacement& placement, Font& font);
 };
 
 } // namespace engine

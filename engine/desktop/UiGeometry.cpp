@@ -1,5 +1,7 @@
 #include "engine/desktop/UiGeometry.h"
 
+#include <algorithm>
+
 #include "engine/desktop/Rotation2D.h"
 #include "engine/desktop/TextLayout.h"
 #include "engine/ui/Image.h"
@@ -33,8 +35,45 @@ void UiGeometry::appendDrawList(SpriteBatch& batch, const std::vector<DrawItem>&
     }
 }
 
+void UiGeometry::appendSliced(SpriteBatch& batch, const DrawItem& item, const Sprite& sprite) {
+    const UiRect area = item.rect;
+    const UvRect uv = spriteUv(sprite);
+    const Vec2 texSize{static_cast<float>(sprite.texture->width()), static_cast<float>(sprite.texture->height())};
+    // Border pixels to screen pixels: 100 canvas units per sprite unit, `scale` pixels per canvas unit.
+    const float toScreen = sprite.pixelsPerUnit > 0 ? 100.0f / sprite.pixelsPerUnit * item.scale : item.scale;
+    Vec2 lo{sprite.border.x * toScreen, sprite.border.y * toScreen};
+    Vec2 hi{sprite.border.z * toScreen, sprite.border.w * toScreen};
+    // A rect smaller than its corners shrinks them evenly rather than folding over.
+    const Vec2 size = area.size();
+    const float fit = std::min({1.0f, lo.x + hi.x > 0 ? size.x / (lo.x + hi.x) : 1.0f,
+                                lo.y + hi.y > 0 ? size.y / (lo.y + hi.y) : 1.0f});
+    lo *= fit;
+    hi *= fit;
+    const float xs[4] = {area.min.x, area.min.x + lo.x, area.max.x - hi.x, area.max.x};
+    const float ys[4] = {area.min.y, area.min.y + lo.y, area.max.y - hi.y, area.max.y};
+    const Vec2 uvLo = Vec2{sprite.border.x, sprite.border.y} / texSize, uvHi = Vec2{sprite.border.z, sprite.border.w} / texSize;
+    const float us[4] = {uv.min.x, uv.min.x + uvLo.x, uv.min.x + uv.size.x - uvHi.x, uv.min.x + uv.size.x};
+    const float vs[4] = {uv.min.y, uv.min.y + uvLo.y, uv.min.y + uv.size.y - uvHi.y, uv.min.y + uv.size.y};
+    const Rotation2D turn(item.rect.min + item.pivot * item.rect.size(), item.rotation);
+    const bool turned = item.rotation != 0;
+    auto vertex = [&](int i, int j) {
+        const Vec2 p{xs[i], ys[j]};
+        return Vertex2D{turned ? turn.apply(p) : p, {us[i], vs[j]}, item.color};
+    };
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            batch.addTriangle(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), sprite.texture);
+            batch.addTriangle(vertex(i, j), vertex(i + 1, j + 1), vertex(i, j + 1), sprite.texture);
+        }
+}
+
 void UiGeometry::appendImage(SpriteBatch& batch, const DrawItem& item, const Image& image) {
     if (item.color.a <= 0) return;
+    if (image.type() == ImageType::Sliced && image.sprite() && image.sprite()->texture) {
+        if (item.rect.width() > 0 && item.rect.height() > 0) appendSliced(batch, item, *image.sprite());
+        return;
+    }
     const UiRect area = image.drawRect(item.rect, item.pivot);
     if (area.width() <= 0 || area.height() <= 0) return;
     const std::vector<Vec2> points = image.visibleTriangles(area);
@@ -59,11 +98,11 @@ void UiGeometry::appendText(SpriteBatch& batch, const DrawItem& item, const Text
     TextLayout::append(batch, text.text(),
                        TextPlacement{.rect = item.rect,
                                      .alignment = text.alignment(),
-                                     .pixelsPerUnit = TextLayout::pixelsPerUnit(
-                                         static_cast<float>(text.fontSize()), item.scale),
+                                     .pixelSize = TextLayout::pixelSize(static_cast<float>(text.fontSize()), item.scale),
                                      .color = item.color,
                                      .rotation = item.rotation,
-                                     .pivot = item.pivot});
+                                     .pivot = item.pivot,
+                                     .shadow = TextLayout::shadowFor(item.color)});
 }
 
 void UiGeometry::appendGuiCommands(SpriteBatch& batch, const std::vector<GuiCommand>& commands,
@@ -76,8 +115,9 @@ void UiGeometry::appendGuiCommands(SpriteBatch& batch, const std::vector<GuiComm
             TextLayout::append(batch, c.text,
                                TextPlacement{.rect = rect,
                                              .alignment = TextAnchor::UpperLeft,
-                                             .pixelsPerUnit = TextLayout::pixelsPerUnit(guiFontSize, 1),
-                                             .color = c.color});
+                                             .pixelSize = guiFontSize,
+                                             .color = c.color,
+                                             .shadow = TextLayout::shadowFor(c.color)});
         }
     }
 }

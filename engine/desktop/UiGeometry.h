@@ -12,6 +12,7 @@
 namespace engine {
 
 class Image;
+struct Sprite;
 class Text;
 
 class UiGeometry {
@@ -22,6 +23,8 @@ public:
     // Every graphic of a draw list, in its order (later ones on top).
     static void appendDrawList(SpriteBatch& batch, const std::vector<DrawItem>& items);
     static void appendImage(SpriteBatch& batch, const DrawItem& item, const Image& image);
+    // Nine pieces: corners at their own size, edges stretched along, the middle both ways.
+    static void appendSliced(SpriteBatch& batch, const DrawItem& item, const Sprite& sprite);
     static void appendText(SpriteBatch& batch, const DrawItem& item, const Text& text);
     // GUI rectangles have their origin top-left, so they are flipped on a screen this high.
     static void appendGuiCommands(SpriteBatch& batch, const std::vector<GuiCommand>& commands,

@@ -24,7 +24,10 @@ PlatformServices::PlatformServices(Settings settings, std::unique_ptr<Preference
 }
 
 std::unique_ptr<PlatformServices> PlatformServices::desktop() {
-    Settings settings = SettingsFile::load();
+    return desktop(SettingsFile::load());
+}
+
+std::unique_ptr<PlatformServices> PlatformServices::desktop(Settings settings) {
     auto preferences = std::make_unique<SqlitePreferences>(SqlitePreferences::defaultFile(settings));
     return std::make_unique<PlatformServices>(std::move(settings), std::move(preferences),
                                               std::make_unique<SpawnProcessLauncher>());

@@ -24,6 +24,8 @@ public:
 
     // The settings file of the user, the SQLite store in the data directory, xdg-open for links.
     static std::unique_ptr<PlatformServices> desktop();
+    // The same with settings already read (and completed by the caller).
+    static std::unique_ptr<PlatformServices> desktop(Settings settings);
 
     Settings& settings() { return settings_; }
     PreferencesStore& preferences() { return *preferences_; }

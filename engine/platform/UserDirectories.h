@@ -14,6 +14,9 @@ public:
     static std::filesystem::path configHome();
     // $XDG_DATA_HOME, else ~/.local/share.
     static std::filesystem::path dataHome();
+    // The user's pictures folder: $XDG_PICTURES_DIR, else the XDG_PICTURES_DIR line of
+    // user-dirs.dirs in the config directory, else ~/Pictures.
+    static std::filesystem::path picturesHome();
     // $HOME, else the home folder of the password database, else the current folder.
     static std::filesystem::path home();
 };

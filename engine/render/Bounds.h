@@ -22,6 +22,16 @@ struct Bounds {
         return p.x >= lo.x && p.y >= lo.y && p.z >= lo.z && p.x <= hi.x && p.y <= hi.y && p.z <= hi.z;
     }
     void encapsulate(const Vec3& p) { *this = fromMinMax(glm::min(min(), p), glm::max(max(), p)); }
+
+    // The world box around this box carried through `m`: the centre moves with the matrix, each
+    // half-size is the sum of the absolute projections of the local half-sizes.
+    Bounds transformed(const Mat4& m) const {
+        Bounds out{Vec3(m * Vec4(center, 1.0f)), {0, 0, 0}};
+        for (int axis = 0; axis < 3; ++axis)
+            for (int col = 0; col < 3; ++col)
+                out.extents[axis] += (m[col][axis] < 0 ? -m[col][axis] : m[col][axis]) * extents[col];
+        return out;
+    }
 };
 
 } // namespace engine

@@ -34,6 +34,11 @@ public:
     float spotAngle() const { return spotAngle_; }
     void setSpotAngle(float degrees) { spotAngle_ = degrees < 1 ? 1 : (degrees > 179 ? 179 : degrees); }
 
+protected:
+    // Registers with the host's light list once enabled; leaves it before it stops.
+    void onEnable() override;
+    void onDisable() override;
+
 private:
     void set(const LightDesc& d) {
         setType(d.type);

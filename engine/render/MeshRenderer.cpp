@@ -1,29 +1,31 @@
 #include "engine/render/MeshRenderer.h"
 
-#include <cmath>
-
+#include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderers.h"
 
 namespace engine {
 
 MeshFilter* MeshRenderer::meshFilter() const {
-    return getComponent<MeshFilter>();
+    if (MeshFilter* known = filter_.get()) return known;
+    MeshFilter* found = getComponent<MeshFilter>();
+    filter_ = Ref<MeshFilter>(found);
+    return found;
 }
 
 Bounds MeshRenderer::bounds() const {
     const MeshFilter* filter = meshFilter();
     if (!filter || !filter->mesh() || filter->mesh()->vertexCount() == 0) return Renderer::bounds();
-    const Bounds local = filter->mesh()->bounds();
-    const Mat4 m = transform().localToWorldMatrix();
-    // The world box around a transformed box: centre moves with the matrix, each half-size
-    // is the sum of the absolute projections of the local half-sizes.
-    const Vec3 centre = Vec3(m * Vec4(local.center, 1.0f));
-    Vec3 extents{0, 0, 0};
-    for (int axis = 0; axis < 3; ++axis)
-        for (int col = 0; col < 3; ++col)
-            extents[axis] += std::abs(m[col][axis]) * local.extents[col];
-    return {centre, extents};
+    return filter->mesh()->bounds().transformed(transform().localToWorldMatrix());
+}
+
+void MeshRenderer::onEnable() {
+    host().service<Renderers>().add(*this);
+}
+
+void MeshRenderer::onDisable() {
+    if (auto* renderers = host().findService<Renderers>()) renderers->remove(*this);
 }
 
 } // namespace engine

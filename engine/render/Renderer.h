@@ -2,6 +2,7 @@
 // between renderers until `material()` asks for this renderer's own copy.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -31,14 +32,19 @@ public:
     // is nothing to draw.
     virtual Bounds bounds() const;
 
+    // Where the host's renderer list keeps this one (none while it is not enabled).
+    static constexpr std::size_t noSlot = static_cast<std::size_t>(-1);
+
 protected:
     Renderer() = default;
 
 private:
+    friend class Renderers;
     void makeOwn(std::size_t slot);
 
     std::vector<MaterialPtr> materials_;
     std::vector<bool> owned_;
+    std::size_t registrySlot_ = noSlot;
 };
 
 } // namespace engine

@@ -16,6 +16,8 @@ struct Sprite {
     // Pivot in fractions of the rect (0.5, 0.5 is the centre).
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100.0f;
+    // Pixels kept unstretched at each edge when a sliced image draws it: left, bottom, right, top.
+    Vec4 border{0, 0, 0, 0};
     std::string name;
 
     // A sprite covering the whole texture.

@@ -84,6 +84,10 @@ void Button::onPointerClick(const PointerEventData&) {
     if (isInteractable()) onClick_.invoke();
 }
 
+void Button::submit() {
+    if (isInteractable()) onClick_.invoke();
+}
+
 void Button::onDisable() {
     pressedBy_.clear();
     over_.clear();

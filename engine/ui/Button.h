@@ -26,6 +26,9 @@ public:
     explicit Button(const ButtonDesc& desc = {});
     UiPart uiPart() const override { return UiPart::Button; }
 
+    // Clicks it as a tap would (the keyboard's Enter, a pad's A): only while interactable.
+    void submit();
+
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     // Interactable, enabled on an active object, and every enclosing canvas group interactable.

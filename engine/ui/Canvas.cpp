@@ -30,12 +30,18 @@ void Canvas::setScaleFactor(float factor) {
     layoutChanged();
 }
 
+void Canvas::setScreenMatchMode(ScreenMatchMode mode) {
+    desc_.screenMatchMode = mode;
+    layoutChanged();
+}
+
 float Canvas::scaleFor(Vec2 screen) const {
     // A zero or negative setting would fold the UI to nothing: it falls back to 1.
     if (desc_.scaleMode == CanvasScaleMode::ConstantPixelSize)
         return desc_.scaleFactor > 0 ? desc_.scaleFactor : 1.0f;
     const Vec2 ref = desc_.referenceResolution;
     if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (desc_.screenMatchMode == ScreenMatchMode::Expand) return std::min(screen.x / ref.x, screen.y / ref.y);
     const float logWidth = std::log2(screen.x / ref.x);
     const float logHeight = std::log2(screen.y / ref.y);
     const float match = std::clamp(desc_.matchWidthOrHeight, 0.0f, 1.0f);

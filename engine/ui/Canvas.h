@@ -19,12 +19,22 @@ enum class CanvasScaleMode {
     ScaleWithScreenSize,
 };
 
+// How a canvas that scales with the screen fits its reference resolution.
+enum class ScreenMatchMode {
+    // By `matchWidthOrHeight`: a blend of fitting the width and fitting the height.
+    MatchWidthOrHeight,
+    // The whole reference area stays on screen: the scale of the tighter side wins, and a wider
+    // or taller screen shows more around it. Nothing placed inside the reference area is clipped.
+    Expand,
+};
+
 struct CanvasDesc {
     int sortOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 };
 
 class Canvas : public UiComponent {
@@ -42,6 +52,8 @@ public:
     void setMatchWidthOrHeight(float match);
     float scaleFactor() const { return desc_.scaleFactor; }
     void setScaleFactor(float factor);
+    ScreenMatchMode screenMatchMode() const { return desc_.screenMatchMode; }
+    void setScreenMatchMode(ScreenMatchMode mode);
 
     // Screen pixels per canvas unit on a screen of this size.
     float scaleFor(Vec2 screenSize) const;

@@ -11,7 +11,9 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Filled };
+// Sliced: the sprite's border stays its own size (its corners round at any size) and only the
+// middle stretches.
+enum class ImageType { Simple, Filled, Sliced };
 
 struct ImageDesc {
     SpritePtr sprite{};

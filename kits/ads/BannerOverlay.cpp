@@ -1,7 +1,10 @@
 #include "kits/ads/BannerOverlay.h"
 
 #include "engine/core/Object.h"
+#include "engine/render/ShapeTextures.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "kits/ads/OverlayWidgets.h"
 
 namespace kits::ads {
@@ -49,11 +52,26 @@ engine::RectTransformDesc BannerOverlay::placement(AdSize size, AdPosition posit
 }
 
 engine::Object& BannerOverlay::build(const BannerView& banner, engine::Object& canvas, engine::Vec2 screen) {
+    // What an ad slot looks like before an advertiser fills it: a plain light strip with a thin
+    // edge, the small "Ad" badge every ad carries, and a quiet word in grey.
     engine::Object& strip = OverlayWidgets::panel(canvas, "Banner " + banner.adUnitId(),
                                                   placement(banner.size(), banner.position(), screen),
-                                                  engine::Color{0.98f, 0.8f, 0.25f, 1});
-    OverlayWidgets::label(strip, "Caption", engine::RectTransformDesc::stretched(),
-                          "Test ad  " + banner.adUnitId(), 18);
+                                                  engine::Color{0.80f, 0.81f, 0.85f, 1});
+    engine::Object& face = OverlayWidgets::panel(strip, "Face",
+                                                 engine::RectTransformDesc{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2, -2}, {0, 0}},
+                                                 engine::Color{0.97f, 0.97f, 0.98f, 1});
+    face.getComponent<engine::Image>()->setRaycastTarget(false);
+    engine::Object& badge =
+        OverlayWidgets::panel(face, "Badge", engine::RectTransformDesc{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 24}, {10, 0}},
+                              engine::Color{1.0f, 0.76f, 0.15f, 1});
+    auto* badgeImage = badge.getComponent<engine::Image>();
+    badgeImage->setSprite(engine::ShapeTextures::roundedBox(6));
+    badgeImage->setType(engine::ImageType::Sliced);
+    badgeImage->setRaycastTarget(false);
+    OverlayWidgets::label(badge, "Caption", engine::RectTransformDesc::stretched(), "Ad", 16)
+        .setColor(engine::Color{0.25f, 0.2f, 0.1f, 1});
+    OverlayWidgets::label(face, "Caption", engine::RectTransformDesc::stretched(), "Advertisement", 18)
+        .setColor(engine::Color{0.45f, 0.47f, 0.52f, 1});
     return strip;
 }
 

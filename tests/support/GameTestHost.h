@@ -3,6 +3,7 @@
 // in memory. Game-level singletons start fresh, as in a new run of the app.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/platform/MemoryPreferences.h"
@@ -19,14 +20,19 @@ namespace testsupport {
 
 class GameTestHost : public TestHost {
 public:
+    // `adjust` changes the platform settings before the services are made (a feed address, web limits).
     explicit GameTestHost(engine::NetworkReachability network = engine::NetworkReachability::ReachableViaLocalAreaNetwork,
-                          std::unique_ptr<engine::PreferencesStore> store = nullptr) {
+                          std::unique_ptr<engine::PreferencesStore> store = nullptr,
+                          const std::function<void(engine::Settings&)>& adjust = {}) {
         GameManager::DiscardInstance();
         MobAdsNetwork::DiscardSharedAds();
         auto launcherOwned = std::make_unique<engine::RecordingProcessLauncher>();
         launcher = launcherOwned.get();
         engine::Settings settings;
         settings.forcedReachability = network;
+        // Tests never reach out to the shipped promotion server; feed tests serve their own.
+        settings.promotionFeedUrl.clear();
+        if (adjust) adjust(settings);
         if (!store) store = std::make_unique<engine::MemoryPreferences>();
         platform = &setService<engine::PlatformServices>(
             std::make_unique<engine::PlatformServices>(settings, std::move(store), std::move(launcherOwned)));

@@ -185,6 +185,19 @@ TEST_F(LifecycleTest, RefsReadEmptyOnlyOnceDestructionTakesEffect) {
     EXPECT_TRUE(Ref<Object>(again));
 }
 
+TEST_F(LifecycleTest, AMessageHandlerThatDestroysItsObjectBetweenFramesFinishesTheDelivery) {
+    Object& o = host.createObject("o");
+    auto& first = o.addComponent<Recorder>("first");
+    auto& second = o.addComponent<Recorder>("second");
+    Ref<Object> alive(o);
+    first.onMessage("Hit", [&](const MessageArg&) { host.destroy(o); });
+    bool secondSaw = false;
+    second.onMessage("Hit", [&](const MessageArg&) { secondSaw = true; });
+    EXPECT_TRUE(o.sendMessage("Hit", 1));
+    EXPECT_TRUE(secondSaw) << "the delivery reaches every handler, as it would within a frame";
+    EXPECT_FALSE(alive) << "the object leaves once the delivery is over";
+}
+
 TEST_F(LifecycleTest, DelayedDestroyAndComponentDestroy) {
     Object& o = host.createObject("o");
     auto& r = o.addComponent<Recorder>("o");

@@ -239,8 +239,13 @@ TEST_F(DesktopInputTest, ControllerSticksAndButtons) {
     EXPECT_TRUE(input.getButtonDown("Submit"));
 
     send(controllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
+    send(controllerButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B));
     frame();
     EXPECT_FALSE(input.getKey(Key::JoystickButton0));
+    EXPECT_TRUE(input.getKeyDown(Key::Escape)) << "B is the back key";
+    send(controllerButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B));
+    frame();
+    EXPECT_FALSE(input.getKey(Key::Escape));
     // Without controller support started, a plugged-in pad is not opened.
     SDL_Event added = plain(SDL_CONTROLLERDEVICEADDED);
     send(added);

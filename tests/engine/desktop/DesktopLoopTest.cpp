@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/desktop/DesktopLoop.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/desktop/OffscreenWindow.h"
@@ -89,6 +91,85 @@ TEST_F(DesktopLoopTest, ATimedRunStopsByItselfAndLeavesItsLastPicture) {
                   .frameLimit = 0, .seconds = 0.01, .screenshotPath = (dir / "x/y.png").string()}),
               1)
         << "a screenshot that cannot be written fails the run";
+}
+
+SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.mod = mod;
+    return e;
+}
+
+SDL_Event windowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = 0;
+    return e;
+}
+
+TEST_F(DesktopLoopTest, LosingTheFocusOrMinimisingTellsTheGameOnceAndMutesUntilItComesBack) {
+    DesktopLoop loop(*host, *window(), quietDevice);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    auto& focus = host->service<AppFocus>();
+    int lost = 0, regained = 0;
+    focus.lost.subscribe([&] { ++lost; });
+    focus.regained.subscribe([&] { ++regained; });
+    host->service<Input>().setKey(Key::LeftArrow, true);
+
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    loop.pollEvents();
+    EXPECT_FALSE(focus.focused());
+    EXPECT_EQ(lost, 1) << "minimised after losing the focus is still one loss";
+    EXPECT_TRUE(host->service<Audio>().muted());
+    EXPECT_FALSE(host->service<Input>().getKey(Key::LeftArrow)) << "held keys are let go";
+
+    push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    push(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    loop.pollEvents();
+    EXPECT_TRUE(focus.focused());
+    EXPECT_EQ(regained, 1);
+    EXPECT_FALSE(host->service<Audio>().muted());
+}
+
+TEST_F(DesktopLoopTest, F12SavesAScreenshotInThePicturesFolderAndF11AndAltEnterSwitchFullScreen) {
+    DesktopLoop loop(*host, *window(), quietDevice);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    host->createObject("Camera").addComponent<Camera>().setClearFlags(CameraClearFlags::SolidColor);
+    platformtest::TempDirectory dir;
+    const auto folder = dir / "Pictures" / "Pocket Pilots";
+    std::vector<bool> switches;
+    push(key(SDLK_F12));
+    push(key(SDLK_F11));
+    push(key(SDLK_RETURN, KMOD_LALT));
+    EXPECT_EQ(loop.run(DesktopLoopOptions{.frameLimit = 0,
+                                          .seconds = 0.05,
+                                          .screenshotFolder = folder.string(),
+                                          .fullscreenChanged = [&](bool on) { switches.push_back(on); }}),
+              0);
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().extension(), ".png");
+        EXPECT_GT(std::filesystem::file_size(entry.path()), 0u);
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 1);
+    EXPECT_FALSE(switches.empty()) << "the switch is reported so it can be remembered";
+    EXPECT_FALSE(host->service<Input>().getKey(Key::F12)) << "the loop's own keys do not reach the game";
+    window()->setFullscreen(false);
+}
+
+TEST_F(DesktopLoopTest, TheSoundDeviceJoinsWithoutHoldingUpTheFirstFrame) {
+    DesktopLoop loop(*host, *window(), quietDevice);
+    EXPECT_TRUE(loop.settleAudio(true));
+    EXPECT_TRUE(loop.settleAudio()) << "settled once, settled for good";
+    EXPECT_EQ(host->service<Audio>().mixer().rate(), 44100) << "the dummy device mixes now";
 }
 
 } // namespace

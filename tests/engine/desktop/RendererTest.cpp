@@ -14,7 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/TextureFactory.h"
-#include "tests/engine/desktop/OffscreenWindow.h"
+#include "tests/engine/desktop/RendererFixture.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include "tests/support/TempDirectory.h"
 
@@ -23,32 +23,14 @@
 
 using namespace engine;
 using desktoptest::near;
+using desktoptest::RendererTest;
+using desktoptest::groundPlane;
 using desktoptest::screenHeight;
 using desktoptest::screenWidth;
 
 namespace {
 
-const Rgba8 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255},
-    black{0, 0, 0, 255}, yellow{255, 255, 0, 255};
-
-struct RendererTest : desktoptest::OffscreenWindowTest {
-    DesktopRenderer* renderer = nullptr;
-    void SetUp() override {
-        OffscreenWindowTest::SetUp();
-        if (host) renderer = &DesktopRenderer::install(*host, *window());
-    }
-    Camera& camera(Color background, float depth = 0, Rect viewport = {0, 0, 1, 1}) {
-        Object& o = host->createObject("Camera");
-        auto& c = o.addComponent<Camera>();
-        c.setClearFlags(CameraClearFlags::SolidColor);
-        c.setBackgroundColor(background);
-        c.setDepth(depth);
-        c.setRect(viewport);
-        return c;
-    }
-    uitest::UiBuilder ui() { return uitest::UiBuilder{*host}; }
-    Object& canvas() { return ui().canvas("Canvas", 0, {screenWidth, screenHeight}); }
-};
+using namespace desktoptest::colors;
 
 TEST_F(RendererTest, CamerasClearTheirViewportsInDepthOrder) {
     camera(Color::blue(), 1, {0.5f, 0, 0.5f, 1});
@@ -109,6 +91,26 @@ TEST_F(RendererTest, TheUiDrawsOverTheSceneWithFillsAndTexts) {
     EXPECT_TRUE(near(at(picture, 60, 45), Rgba8{255, 128, 128, 255}, 4)) << at(picture, 60, 45);
 }
 
+TEST_F(RendererTest, TextIsDrawnInsideItsRectInItsColourWithAShadowBelow) {
+    camera(Color::blue());
+    Object& c = canvas();
+    Object& caption = ui().element("Caption", c, uitest::at({20, 20}, {120, 50}));
+    caption.addComponent<Text>(
+        TextDesc{.text = "Hello", .color = Color::white(), .fontSize = 30, .alignment = TextAnchor::MiddleCenter});
+    const Texture picture = frame();
+    int inside = 0, outside = 0, shade = 0;
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x) {
+            const Rgba8 p = at(picture, x, y);
+            const bool inRect = x >= 20 && x < 140 && y >= 20 && y < 70;
+            if (near(p, white, 8)) (inRect ? inside : outside)++;
+            if (p.b < 200) ++shade;
+        }
+    EXPECT_GT(inside, 80) << "the glyphs' strokes in white";
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(shade, 20) << "a darker shadow under the white text";
+}
+
 TEST_F(RendererTest, SpriteTexturesShowTheirTopRowAtTheTopAndUploadAgainWhenChanged) {
     camera(Color::black());
     auto texture = std::make_shared<Texture>(1, 2);
@@ -134,20 +136,6 @@ TEST_F(RendererTest, SpriteTexturesShowTheirTopRowAtTheTopAndUploadAgainWhenChan
     texture.reset();
     frame();
     EXPECT_EQ(renderer->textures().size(), 0u);
-}
-
-struct MeshScene {
-    Object* plane;
-    MaterialPtr material;
-};
-
-MeshScene groundPlane(Host& host, const std::string& shader, Color color) {
-    Object& o = host.createObject("Ground");
-    o.addComponent<MeshFilter>(MeshFactory::plane(20, 1));
-    auto material = std::make_shared<Material>(shader);
-    material->setColor(color);
-    o.addComponent<MeshRenderer>(material);
-    return {&o, material};
 }
 
 TEST_F(RendererTest, MeshesShowTheirFrontToTheCameraAndHideTheirBack) {

@@ -2,6 +2,7 @@
 // aspect, sprite-textured and turned; texts; the GUI's top-left rectangles; a whole draw list.
 #include <gtest/gtest.h>
 
+#include "engine/desktop/Font.h"
 #include "engine/desktop/TextLayout.h"
 #include "engine/desktop/UiGeometry.h"
 #include "engine/render/Gui.h"
@@ -130,7 +131,7 @@ TEST(UiGeometryTest, TheDrawListOfALiveUiBecomesImagesAndTextsInOrder) {
     EXPECT_EQ(batch.vertices().back().color, Color::black());
     EXPECT_NEAR(text.center().x, 200, 3);
     EXPECT_NEAR(text.center().y, 140, 3);
-    EXPECT_NEAR(text.height(), TextLayout::capUnits * 2, 2) << "20 canvas units of font at one pixel each";
+    EXPECT_NEAR(text.height(), Font::shared().capHeight(20), 2) << "20 canvas units of font at one pixel each";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/platform/ImageDecoder.h"
 
-#include "TestImages.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/platform/WebClient.h"
 
 #include "tests/support/TempDirectory.h"
-#include "TestImages.h"
+#include "tests/support/TestImages.h"
 
 #include <gtest/gtest.h>
 

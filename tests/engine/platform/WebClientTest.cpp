@@ -3,7 +3,7 @@
 #include "engine/platform/Settings.h"
 
 #include "tests/support/TempDirectory.h"
-#include "TestImages.h"
+#include "tests/support/TestImages.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,140 @@
+#include "app/CommandLine.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+bool endsWithPng(std::string_view name) {
+    if (name.size() < 4) return false;
+    std::string tail(name.substr(name.size() - 4));
+    for (char& c : tail)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tail == ".png";
+}
+
+bool parseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string_view::npos) return false;
+    auto number = [](std::string_view digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        for (char c : digits)
+            if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        out = std::atoi(std::string(digits).c_str());
+        return true;
+    };
+    return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
+}
+
+} // namespace
+
+std::string usageText(const std::vector<std::string>& scenes) {
+    std::string text =
+        "usage: pocket-pilots [options]\n"
+        "\n"
+        "Without options the game opens its window on the main menu.\n"
+        "\n"
+        "  --scene NAME       start on another scene (names below)\n"
+        "  --fullscreen       start full screen (F11 or Alt+Enter switch it while playing)\n"
+        "  --window WxH       the window's size, for example --window 1600x900 (at least 640x480)\n"
+        "  --level N          make level N (1 to 12) the current one, to start a gameplay scene directly\n"
+        "  --seconds S        stop after S seconds (a number above 0)\n"
+        "  --screenshot FILE  write the last picture to FILE, a .png (draws off screen without a display)\n"
+        "  --headless         run without a window for --seconds of 1/60 s frames and print a summary\n"
+        "  --verbose          print the game's diagnostics as well as its warnings\n"
+        "  --version          print the version and stop\n"
+        "  --help, -h         print this and stop\n"
+        "\n"
+        "Scenes:";
+    for (const std::string& s : scenes)
+        text += "\n  " + s;
+    text += "\n\nWhile playing: F11 full screen, F12 screenshot (saved in your Pictures folder), Escape back.\n";
+    return text;
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, const std::vector<std::string>& scenes) {
+    ParsedCommandLine out;
+    GameOptions& o = out.options;
+    if (!scenes.empty()) o.scene = scenes.front();
+    auto fail = [&out](std::string message) {
+        out.ok = false;
+        out.error = std::move(message);
+        return out;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        auto takesValue = [&](std::string_view what) { return "--" + std::string(arg.substr(2)) + " needs " + std::string(what); };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--scene") {
+            if (!hasValue) return fail(takesValue("a scene name"));
+            const std::string_view name = args[++i];
+            bool known = false;
+            for (const std::string& s : scenes)
+                known = known || s == name;
+            if (!known) {
+                std::string list;
+                for (const std::string& s : scenes)
+                    list += (list.empty() ? "" : ", ") + quoted(s);
+                return fail("there is no scene " + quoted(name) + "; the scenes are " + list);
+            }
+            o.scene = std::string(name);
+        } else if (arg == "--seconds") {
+            if (!hasValue) return fail(takesValue("a number of seconds"));
+            const std::string text(args[++i]);
+            char* end = nullptr;
+            errno = 0;
+            const double seconds = std::strtod(text.c_str(), &end);
+            if (text.empty() || !end || *end != '\0' || errno == ERANGE || !std::isfinite(seconds) || seconds <= 0)
+                return fail("--seconds takes a number of seconds above 0, like 3 or 0.5, not " + quoted(text));
+            o.seconds = seconds;
+            o.secondsGiven = true;
+        } else if (arg == "--level") {
+            if (!hasValue) return fail(takesValue("a level number from 1 to 12"));
+            const std::string text(args[++i]);
+            char* end = nullptr;
+            errno = 0;
+            const long level = std::strtol(text.c_str(), &end, 10);
+            if (text.empty() || !end || *end != '\0' || errno == ERANGE || level < 1 || level > 12)
+                return fail("--level takes a level number from 1 to 12, not " + quoted(text));
+            o.level = static_cast<int>(level);
+        } else if (arg == "--window") {
+            if (!hasValue) return fail(takesValue("a size like 1280x720"));
+            const std::string_view text = args[++i];
+            if (!parseSize(text, o.width, o.height))
+                return fail("--window takes a size like 1280x720, not " + quoted(text));
+            if (o.width < 640 || o.height < 480 || o.width > 16384 || o.height > 16384)
+                return fail("--window takes a size from 640x480 to 16384x16384, not " + quoted(text));
+            o.windowGiven = true;
+        } else if (arg == "--screenshot") {
+            if (!hasValue) return fail(takesValue("a file name ending in .png"));
+            o.screenshot = std::string(args[++i]);
+            if (!endsWithPng(o.screenshot))
+                return fail("--screenshot writes a PNG picture: give a file name ending in .png, not " + quoted(o.screenshot));
+        } else {
+            return fail("unknown option " + quoted(arg) + " (--help lists them)");
+        }
+    }
+    if (o.headless && !o.screenshot.empty())
+        return fail("--screenshot takes the window's picture, so it cannot go with --headless");
+    if (o.headless && o.fullscreen) return fail("--fullscreen needs the window, so it cannot go with --headless");
+    return out;
+}
+
+} // namespace app

@@ -1,0 +1,42 @@
+// The game's command line: what each option means, the checks that turn a mistyped one into a
+// clear message (never a crash or a silent default), and the help text that lists every option
+// and the scene names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+inline constexpr const char* version = PP_VERSION;
+
+struct GameOptions {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    bool verbose = false;
+    bool fullscreen = false;
+    bool windowGiven = false;
+    int width = 1280;
+    int height = 720;
+    std::string scene;
+    double seconds = 5.0;
+    bool secondsGiven = false;
+    std::string screenshot;
+    // The current level to store before the first scene opens (0: keep the saved one).
+    int level = 0;
+};
+
+struct ParsedCommandLine {
+    bool ok = true;
+    // What was wrong, in a sentence for the player.
+    std::string error;
+    GameOptions options;
+};
+
+// `args` without the program's name; `scenes` are the names --scene accepts (the first is the default).
+ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, const std::vector<std::string>& scenes);
+std::string usageText(const std::vector<std::string>& scenes);
+
+} // namespace app

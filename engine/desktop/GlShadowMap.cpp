@@ -1,0 +1,107 @@
+#include "engine/desktop/GlShadowMap.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Frustum.h"
+
+namespace engine {
+namespace {
+
+const char* vertexShader = R"(#version 330 core
+in vec3 position;
+uniform mat4 modelLight;
+void main() { gl_Position = modelLight * vec4(position, 1.0); }
+)";
+
+const char* fragmentShader = R"(#version 330 core
+void main() {}
+)";
+
+} // namespace
+
+GlShadowMap::GlShadowMap(const GlApi& gl)
+    : gl_(gl), program_(gl, "shadow", vertexShader, fragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
+    modelLightUniform_ = program_.uniform("modelLight");
+    gl_.GenTextures(1, &depth_);
+    gl_.BindTexture(GL_TEXTURE_2D, depth_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Hardware comparison: a linear filter then gives a soft 2x2 edge for free.
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    gl_.BindTexture(GL_TEXTURE_2D, 0);
+    gl_.GenFramebuffers(1, &framebuffer_);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    gl_.DrawBuffer(GL_NONE);
+    gl_.ReadBuffer(GL_NONE);
+    if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::warning("GlShadowMap: the driver cannot draw into a depth texture; the sun casts no shadows");
+        gl_.DeleteFramebuffers(1, &framebuffer_);
+        framebuffer_ = 0;
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GlShadowMap::~GlShadowMap() {
+    if (framebuffer_) gl_.DeleteFramebuffers(1, &framebuffer_);
+    gl_.DeleteTextures(1, &depth_);
+}
+
+int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view) {
+    const Vec3 forward = glm::normalize(sunForward);
+    const Vec3 up = std::abs(forward.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    // The square is centred a little ahead of the camera, where most of what it sees lies.
+    Vec3 focus = view.position + view.forward * (reach * 0.6f);
+    const Mat4 lightView = glm::lookAt(Vec3{0, 0, 0}, forward, up);
+    // Snap the focus to whole texels in the sun's frame, so shadow edges do not crawl.
+    const float texel = 2.0f * reach / static_cast<float>(size);
+    Vec3 inLight = Vec3(lightView * Vec4(focus, 1.0f));
+    inLight.x = std::floor(inLight.x / texel) * texel;
+    inLight.y = std::floor(inLight.y / texel) * texel;
+    focus = Vec3(glm::inverse(lightView) * Vec4(inLight, 1.0f));
+    const float depthReach = reach * 4.0f;
+    const Mat4 look = glm::lookAt(focus - forward * depthReach * 0.5f, focus, up);
+    const Mat4 projection = glm::ortho(-reach, reach, -reach, reach, 0.0f, depthReach);
+    const Mat4 worldToLight = projection * look;
+    const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+    worldToShadow_ = toTexture * worldToLight;
+
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_.Viewport(0, 0, size, size);
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.DepthMask(GL_TRUE);
+    gl_.ClearDepth(1.0);
+    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    int draws = 0;
+    if (program_.use()) {
+        gl_.Enable(GL_DEPTH_TEST);
+        gl_.DepthFunc(GL_LESS);
+        // Both faces and a slope bias: thin toy parts cast shadows, and lit faces do not shade themselves.
+        gl_.Disable(GL_CULL_FACE);
+        gl_.Enable(GL_POLYGON_OFFSET_FILL);
+        gl_.PolygonOffset(2.0f, 4.0f);
+        const Frustum box(worldToLight);
+        for (const ShadowCaster& c : casters) {
+            if (!box.intersects(c.bounds)) continue;
+            const Mat4 m = worldToLight * c.model;
+            gl_.UniformMatrix4fv(modelLightUniform_, 1, GL_FALSE, glm::value_ptr(m));
+            gl_.BindVertexArray(c.mesh->vertexArray);
+            gl_.DrawElements(GL_TRIANGLES, c.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++draws;
+        }
+        gl_.Disable(GL_POLYGON_OFFSET_FILL);
+        gl_.BindVertexArray(0);
+    }
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    return draws;
+}
+
+} // namespace engine

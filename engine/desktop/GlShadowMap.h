@@ -1,0 +1,52 @@
+// The sun's shadow map: a square depth texture drawn from the sun over the part of the world a
+// camera looks at, and the matrix that takes a world point into it, so the surface shader can
+// tell lit points from shaded ones. The region is snapped to whole texels so shadows hold
+// still while the camera moves.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/desktop/CameraView.h"
+#include "engine/desktop/GlApi.h"
+#include "engine/desktop/GlMeshCache.h"
+#include "engine/desktop/GlProgram.h"
+#include "engine/render/Bounds.h"
+
+namespace engine {
+
+struct ShadowCaster {
+    const GlMesh* mesh;
+    Mat4 model;
+    Bounds bounds;
+};
+
+class GlShadowMap {
+public:
+    static constexpr int size = 2048;
+    // Half the width of the shadowed square around the camera's focus, in metres.
+    static constexpr float reach = 40.0f;
+
+    explicit GlShadowMap(const GlApi& gl);
+    ~GlShadowMap();
+    GlShadowMap(const GlShadowMap&) = delete;
+    GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+    bool ok() const { return framebuffer_ != 0 && program_.ok(); }
+    // Draws the casters' depth as the sun sees them around what `view` looks at; the sun shines
+    // along `sunForward`; casters outside the sun's box cost nothing. Leaves the window's framebuffer bound. Returns the draw calls made.
+    int render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view);
+    // World to shadow-texture coordinates (0..1 across, depth 0..1).
+    const Mat4& worldToShadow() const { return worldToShadow_; }
+    GLuint depthTexture() const { return depth_; }
+
+private:
+    const GlApi& gl_;
+    GlProgram program_;
+    GLint modelLightUniform_ = -1;
+    GLuint framebuffer_ = 0;
+    GLuint depth_ = 0;
+    Mat4 worldToShadow_{1.0f};
+};
+
+} // namespace engine

@@ -1,0 +1,137 @@
+#include "engine/desktop/GlSkyDrawer.h"
+
+#include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Material.h"
+
+namespace engine {
+namespace {
+
+// One triangle that covers the viewport; each pixel finds its view direction from the
+// inverse view-projection, so the dome needs no mesh and is exact at any field of view.
+const char* vertexShader = R"(#version 330 core
+out vec2 clip;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    clip = corner * 2.0 - 1.0;
+    gl_Position = vec4(clip, 1.0, 1.0);
+}
+)";
+
+const char* fragmentShader = R"(#version 330 core
+in vec2 clip;
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+uniform vec3 top;
+uniform vec3 horizon;
+uniform vec3 ground;
+uniform vec2 turn;
+uniform vec3 toSun;
+uniform vec3 sunColor;
+uniform float sunSize;
+uniform sampler2D panorama;
+uniform int hasPanorama;
+out vec4 outColor;
+void main() {
+    vec4 far = inverseViewProjection * vec4(clip, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - eye);
+    // The material's turn about the vertical axis.
+    vec3 turned = vec3(turn.x * dir.x - turn.y * dir.z, dir.y, turn.y * dir.x + turn.x * dir.z);
+    vec3 rgb;
+    if (hasPanorama == 1) {
+        float u = atan(turned.x, turned.z) / 6.2831853 + 0.5;
+        float v = asin(clamp(turned.y, -1.0, 1.0)) / 3.1415927 + 0.5;
+        rgb = texture(panorama, vec2(u, 1.0 - v)).rgb;
+    } else if (turned.y >= 0.0) {
+        rgb = mix(horizon, top, pow(turned.y, 0.6));
+    } else {
+        rgb = mix(horizon, ground, min(1.0, -turned.y * 6.0));
+    }
+    if (sunSize > 0.0) {
+        float c = dot(dir, toSun);
+        float disc = smoothstep(cos(sunSize * 1.4), cos(sunSize), c);
+        float glow = pow(max(c, 0.0), 64.0) * 0.35;
+        rgb = mix(rgb, sunColor, clamp(disc + glow, 0.0, 1.0));
+    }
+    outColor = vec4(rgb, 1.0);
+}
+)";
+
+Vec3 rgbOf(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+} // namespace
+
+GlSkyDrawer::GlSkyDrawer(const GlApi& gl) : gl_(gl), program_(gl, "sky", vertexShader, fragmentShader, {}) {
+    inverseViewProjection_ = program_.uniform("inverseViewProjection");
+    eye_ = program_.uniform("eye");
+    top_ = program_.uniform("top");
+    horizon_ = program_.uniform("horizon");
+    ground_ = program_.uniform("ground");
+    turn_ = program_.uniform("turn");
+    toSun_ = program_.uniform("toSun");
+    sunColor_ = program_.uniform("sunColor");
+    sunSize_ = program_.uniform("sunSize");
+    panorama_ = program_.uniform("panorama");
+    hasPanorama_ = program_.uniform("hasPanorama");
+    // Core profile draws need a vertex array bound, even one without buffers.
+    gl_.GenVertexArrays(1, &vertexArray_);
+}
+
+GlSkyDrawer::~GlSkyDrawer() {
+    gl_.DeleteVertexArrays(1, &vertexArray_);
+}
+
+SkyLook GlSkyDrawer::lookOf(const Material& sky) {
+    SkyLook look;
+    const Color topColor = sky.hasProperty("_SkyTint") ? sky.getColor("_SkyTint")
+                           : sky.hasProperty("_Tint")  ? sky.getColor("_Tint")
+                                                       : sky.color();
+    look.top = rgbOf(topColor);
+    // Without its own horizon the sky pales towards it, as a clear day does.
+    look.horizon = sky.hasProperty("_HorizonColor") ? rgbOf(sky.getColor("_HorizonColor"))
+                                                    : glm::mix(look.top, Vec3{1, 1, 1}, 0.55f);
+    look.ground = sky.hasProperty("_GroundColor") ? rgbOf(sky.getColor("_GroundColor"))
+                                                  : glm::mix(look.horizon, Vec3{0.45f, 0.42f, 0.38f}, 0.6f);
+    look.rotationDegrees = sky.getFloat("_Rotation");
+    look.sunSize = sky.hasProperty("_SunSize") ? sky.getFloat("_SunSize") : 0.04f;
+    return look;
+}
+
+void GlSkyDrawer::draw(const Material& sky, const CameraView& view, const Vec3& toSun, const Vec3& sunColor,
+                       GlTextureCache& textures) {
+    if (!program_.use()) return;
+    const SkyLook look = lookOf(sky);
+    const Mat4 inverse = glm::inverse(view.viewProjection);
+    gl_.Viewport(view.x, view.y, view.width, view.height);
+    gl_.UniformMatrix4fv(inverseViewProjection_, 1, GL_FALSE, glm::value_ptr(inverse));
+    gl_.Uniform3f(eye_, view.position.x, view.position.y, view.position.z);
+    gl_.Uniform3f(top_, look.top.x, look.top.y, look.top.z);
+    gl_.Uniform3f(horizon_, look.horizon.x, look.horizon.y, look.horizon.z);
+    gl_.Uniform3f(ground_, look.ground.x, look.ground.y, look.ground.z);
+    const float radians = look.rotationDegrees * 3.14159265f / 180.0f;
+    gl_.Uniform2f(turn_, std::cos(radians), std::sin(radians));
+    const bool sun = glm::length(toSun) > 0.5f;
+    gl_.Uniform3f(toSun_, toSun.x, toSun.y, toSun.z);
+    gl_.Uniform3f(sunColor_, sunColor.x, sunColor.y, sunColor.z);
+    gl_.Uniform1f(sunSize_, sun ? look.sunSize : 0.0f);
+    const TexturePtr panorama = sky.mainTexture();
+    gl_.Uniform1i(hasPanorama_, panorama ? 1 : 0);
+    gl_.Uniform1i(panorama_, 0);
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindSampler(0, textures.surfaceSampler());
+    gl_.BindTexture(GL_TEXTURE_2D, panorama ? textures.get(panorama) : textures.white());
+    gl_.Disable(GL_DEPTH_TEST);
+    gl_.DepthMask(GL_FALSE);
+    gl_.Disable(GL_CULL_FACE);
+    gl_.Disable(GL_BLEND);
+    gl_.BindVertexArray(vertexArray_);
+    gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.BindVertexArray(0);
+    gl_.DepthMask(GL_TRUE);
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+// The game's command line: good lines give the options they say, and each kind of mistake gets a
+// message that names it instead of a crash or a quiet default.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+using app::parseCommandLine;
+
+namespace {
+
+const std::vector<std::string> scenes = {"0_MainMenu", "1_LevelSelection", "RC Car OI"};
+
+app::ParsedCommandLine parse(std::vector<std::string_view> args) {
+    return parseCommandLine(args, scenes);
+}
+
+TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
+    const auto none = parse({});
+    ASSERT_TRUE(none.ok);
+    EXPECT_EQ(none.options.scene, "0_MainMenu");
+    EXPECT_FALSE(none.options.secondsGiven);
+
+    const auto full = parse({"--scene", "RC Car OI", "--fullscreen", "--window", "1600x900", "--seconds", "2.5",
+                             "--screenshot", "shot.PNG", "--verbose", "--level", "12"});
+    ASSERT_TRUE(full.ok) << full.error;
+    EXPECT_EQ(full.options.scene, "RC Car OI");
+    EXPECT_TRUE(full.options.fullscreen);
+    EXPECT_EQ(full.options.width, 1600);
+    EXPECT_EQ(full.options.height, 900);
+    EXPECT_DOUBLE_EQ(full.options.seconds, 2.5);
+    EXPECT_EQ(full.options.screenshot, "shot.PNG");
+    EXPECT_TRUE(full.options.verbose);
+    EXPECT_EQ(full.options.level, 12);
+    EXPECT_EQ(none.options.level, 0);
+    EXPECT_TRUE(parse({"--version"}).options.version);
+    EXPECT_TRUE(parse({"-h"}).options.help);
+}
+
+TEST(CommandLineTest, MistakesGetAClearMessage) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--seconds", "0"}, "above 0"},
+        {{"--seconds", "-3"}, "above 0"},
+        {{"--seconds", "inf"}, "above 0"},
+        {{"--seconds", "nan"}, "above 0"},
+        {{"--seconds", "3s"}, "not \"3s\""},
+        {{"--seconds", "1e999"}, "above 0"},
+        {{"--seconds"}, "--seconds needs"},
+        {{"--screenshot", "shot.jpg"}, "ending in .png"},
+        {{"--screenshot", "png"}, "ending in .png"},
+        {{"--headless", "--screenshot", "a.png"}, "cannot go with --headless"},
+        {{"--headless", "--fullscreen"}, "cannot go with --headless"},
+        {{"--window", "big"}, "like 1280x720"},
+        {{"--window", "100x100"}, "from 640x480"},
+        {{"--window", "1280x"}, "like 1280x720"},
+        {{"--scene", "Moon"}, "\"0_MainMenu\", \"1_LevelSelection\""},
+        {{"--level", "0"}, "from 1 to 12"},
+        {{"--level", "13"}, "from 1 to 12"},
+        {{"--level", "3a"}, "not \"3a\""},
+        {{"--level"}, "--level needs"},
+        {{"--fly"}, "unknown option \"--fly\""},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse(c.args);
+        std::string line;
+        for (auto a : c.args)
+            line += std::string(a) + " ";
+        EXPECT_FALSE(parsed.ok) << line;
+        EXPECT_NE(parsed.error.find(c.says), std::string::npos) << line << "-> " << parsed.error;
+    }
+}
+
+TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
+    const std::string help = app::usageText(scenes);
+    for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
+                               "--level", "--verbose", "--version", "--help", "F11", "F12"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const std::string& s : scenes)
+        EXPECT_NE(help.find(s), std::string::npos) << s;
+}
+
+} // namespace
