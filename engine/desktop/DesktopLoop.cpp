@@ -24,7 +24,12 @@ namespace engine {
 DesktopLoop::DesktopLoop(Host& host, DesktopWindow& window, const AudioDeviceDesc& audio)
     : host_(host), window_(window), input_(host) {
     DesktopRenderer::install(host, window);
-    audio_ = std::async(std::launch::async, [audio, this] { return DesktopAudio::openQuietly(audio, &audioProblem_); });
+    audio_ = std::async(std::launch::async, [audio, this] {
+        auto device = DesktopAudio::openQuietly(audio, &audioProblem_);
+        // SDL keeps per-thread state (its error text) that it frees only for threads it started itself.
+        SDL_TLSCleanup();
+        return device;
+    });
     input_.enableControllers();
     syncWindow();
 }

@@ -243,6 +243,17 @@ TEST(WarheadTest, AnExplosionDamagesOncePerColliderInItsSphere) {
     EXPECT_EQ(w.host.find("Bomb"), nullptr);
 }
 
+// Sets the warhead off as the missile does at its end of life, late in the frame of the contact: the shot
+// is still there (it leaves at the frame's end), and a Ref keeps the call off a shot that is gone.
+class EndOfLifeInTheContactFrame : public engine::Behaviour {
+public:
+    engine::Ref<Damage> warhead;
+    void lateUpdate() override {
+        if (Damage* alive = warhead.get()) alive->Active();
+        warhead = {};
+    }
+};
+
 TEST(WarheadTest, AWarheadGoesOffOnceThoughItTouchesTwoThingsOrIsSetOffTwice) {
     for (bool explosive : {false, true}) {
         CombatWorld w;
@@ -259,9 +270,11 @@ TEST(WarheadTest, AWarheadGoesOffOnceThoughItTouchesTwoThingsOrIsSetOffTwice) {
             d.ExplosionRadius = 4;
             d.Effect = {"Boom", [&](Object&) { ++effects; }};
         });
-        auto* warhead = shot.getComponent<Damage>();
+        Object& missile = w.build("Missile", {0, 50, 0}, [&](Object& o) {
+            o.addComponent<EndOfLifeInTheContactFrame>().warhead = shot.getComponent<Damage>();
+        });
         w.steps(1);
-        warhead->Active(); // as the missile does at its end of life, in the frame of the contact
+        EXPECT_FALSE(missile.getComponent<EndOfLifeInTheContactFrame>()->warhead) << "the second call was made";
         w.steps(2);
         const char* how = explosive ? "explosive" : "contact";
         EXPECT_EQ(effects, 1) << how;
