@@ -26,7 +26,7 @@ DesktopLoop::DesktopLoop(Host& host, DesktopWindow& window, const AudioDeviceDes
     DesktopRenderer::install(host, window);
     audio_ = std::async(std::launch::async, [audio, this] {
         auto device = DesktopAudio::openQuietly(audio, &audioProblem_);
-        // SDL keeps per-thread data for every thread that calls it; this one ends here.
+        // SDL keeps per-thread state (its error text) that it frees only for threads it started itself.
         SDL_TLSCleanup();
         return device;
     });

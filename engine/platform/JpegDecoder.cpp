@@ -6,6 +6,7 @@
 #include <jpeglib.h>
 
 #include <csetjmp>
+#include <cstdint>
 
 namespace engine {
 namespace {
@@ -64,6 +65,20 @@ void onProgress(j_common_ptr info) {
     jumpOut(info);
 }
 
+// Out of line, so that no string and no shared pointer is ever a local of the function that calls setjmp
+// (a longjmp could leave one half-built, and the compiler rightly warns of it).
+[[gnu::noinline]] void refuse(JpegRead& read, const char* detail) {
+    read.error = image_refusal::damaged("libjpeg", detail);
+}
+
+[[gnu::noinline]] void refuseSize(JpegRead& read, std::uint64_t width, std::uint64_t height) {
+    read.error = image_refusal::tooManyPixels(width, height, read.limits->maxPixels);
+}
+
+[[gnu::noinline]] void makeTexture(JpegRead& read, int width, int height) {
+    read.texture = std::make_shared<Texture>(width, height);
+}
+
 // Only trivially destructible locals from here on: a longjmp may leave at any libjpeg call.
 bool readInto(jpeg_decompress_struct& info, JpegRead& read, std::string_view bytes) {
     if (setjmp(read.jump)) return false;
@@ -77,11 +92,11 @@ bool readInto(jpeg_decompress_struct& info, JpegRead& read, std::string_view byt
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                  static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
-        read.error = image_refusal::damaged("libjpeg", "no image");
+        refuse(read, "no image");
         return false;
     }
     if (!image_refusal::withinPixels(info.image_width, info.image_height, read.limits->maxPixels)) {
-        read.error = image_refusal::tooManyPixels(info.image_width, info.image_height, read.limits->maxPixels);
+        refuseSize(read, info.image_width, info.image_height);
         return false;
     }
 
@@ -89,18 +104,18 @@ bool readInto(jpeg_decompress_struct& info, JpegRead& read, std::string_view byt
     jpeg_start_decompress(&info);
     if (info.output_components != 4 || info.output_width != info.image_width ||
         info.output_height != info.image_height) {
-        read.error = image_refusal::damaged("libjpeg", "unexpected output layout");
+        refuse(read, "unexpected output layout");
         return false;
     }
 
     const auto width = static_cast<int>(info.output_width);
     const auto height = static_cast<int>(info.output_height);
-    read.texture = std::make_shared<Texture>(width, height);
+    makeTexture(read, width, height);
     auto* pixels = reinterpret_cast<JSAMPLE*>(read.texture->mutablePixels().data());
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * width * 4;
         if (jpeg_read_scanlines(&info, &row, 1) != 1) {
-            read.error = image_refusal::damaged("libjpeg", "the rows end early");
+            refuse(read, "the rows end early");
             return false;
         }
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 
 namespace engine {
@@ -47,6 +48,20 @@ constexpr png_byte unusedChunks[] = {
 };
 constexpr int unusedChunkCount = sizeof unusedChunks / 5;
 
+// Out of line, so that no string and no shared pointer is ever a local of the function that calls setjmp
+// (a longjmp could leave one half-built, and the compiler rightly warns of it).
+[[gnu::noinline]] void refuse(PngRead& read, const char* detail) {
+    read.error = image_refusal::damaged("libpng", detail);
+}
+
+[[gnu::noinline]] void refuseSize(PngRead& read, std::uint64_t width, std::uint64_t height) {
+    read.error = image_refusal::tooManyPixels(width, height, read.limits->maxPixels);
+}
+
+[[gnu::noinline]] void makeTexture(PngRead& read, int width, int height) {
+    read.texture = std::make_shared<Texture>(width, height);
+}
+
 // Only trivially destructible locals from here on: a longjmp may leave at any libpng call.
 bool readInto(png_structp png, png_infop info, PngRead& read) {
     if (setjmp(png_jmpbuf(png))) return false;
@@ -70,7 +85,7 @@ bool readInto(png_structp png, png_infop info, PngRead& read) {
     int bitDepth = 0, colourType = 0;
     png_get_IHDR(png, info, &width, &height, &bitDepth, &colourType, nullptr, nullptr, nullptr);
     if (!image_refusal::withinPixels(width, height, limits.maxPixels)) {
-        read.error = image_refusal::tooManyPixels(width, height, limits.maxPixels);
+        refuseSize(read, width, height);
         return false;
     }
 
@@ -83,11 +98,11 @@ bool readInto(png_structp png, png_infop info, PngRead& read) {
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<png_size_t>(width) * 4) {
-        read.error = image_refusal::damaged("libpng", "unexpected row layout");
+        refuse(read, "unexpected row layout");
         return false;
     }
 
-    read.texture = std::make_shared<Texture>(static_cast<int>(width), static_cast<int>(height));
+    makeTexture(read, static_cast<int>(width), static_cast<int>(height));
     auto* pixels = reinterpret_cast<png_bytep>(read.texture->mutablePixels().data());
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < height; ++y)

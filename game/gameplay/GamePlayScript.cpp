@@ -6,6 +6,7 @@
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/PreferencesBatch.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/SceneArray.h"
@@ -170,6 +171,9 @@ void GamePlayScript::LevelWin() {
                                    std::to_string(level));
     ColorChangeToZero();
     CheckForRateUs();
+    // What one win stores (completion marks, stars, the level it opens) reaches the disk as one commit,
+    // so a crash keeps all of it or none.
+    const engine::PreferencesBatch result(_PlayerPrefs::Store());
     if (level == 12) {
         _PlayerPrefs::SetAllLevelCompletion(1);
         SetPopup(3, true);

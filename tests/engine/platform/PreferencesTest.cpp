@@ -186,13 +186,16 @@ TEST_F(QuietLog, ABatchReachesTheBackingStoreOnlyWhenItCommits) {
     store.setInt("l1Star", 2);
     store.setInt("TotalStars", 0);
     EXPECT_EQ(store.saveCount(), 1);
+    EXPECT_EQ(store.commitCount(), 1);
     EXPECT_TRUE(store.commitBatch());
     EXPECT_EQ(store.saveCount(), 4) << "each changed key once, however often it was written";
+    EXPECT_EQ(store.commitCount(), 2) << "the batch is one unit";
     EXPECT_EQ(store.getInt("l1Star"), 2);
     // A commit with no open batch, or of an empty one, does nothing.
     EXPECT_TRUE(store.commitBatch());
     { engine::PreferencesBatch empty(store); }
     EXPECT_EQ(store.saveCount(), 4);
+    EXPECT_EQ(store.commitCount(), 2);
 }
 
 TEST_F(QuietLog, MemoryStoreSavesOnlyChangedValues) {

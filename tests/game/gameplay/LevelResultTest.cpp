@@ -7,6 +7,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/MemoryPreferences.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/progress/GameManager.h"
@@ -138,6 +139,27 @@ TEST_F(LevelResultTest, LevelTwelveShowsTheAllLevelsPopup) {
     EXPECT_FALSE(shown(host, "CompletePopup"));
     EXPECT_EQ(_PlayerPrefs::GetAllLevelCompletion(), 1);
     EXPECT_EQ(_PlayerPrefs::GetL12Stars(), 3);
+}
+
+// One win is one commit of the store: a crash between separate commits once kept the stars without the
+// unlock or the completion mark the same win made. (That a batch is all-or-nothing on disk, killed at any
+// moment, is the preferences store's own test.)
+TEST_F(LevelResultTest, AWinStoresEverythingItWritesInOneCommit) {
+    struct Case {
+        int level;
+        std::vector<std::pair<const char*, int>> written;
+    };
+    for (const Case& c : {Case{5, {{"l5Star", 3}, {"Level", 6}}}, Case{6, {{"l6Star", 3}, {"L6", 1}}},
+                          Case{9, {{"l9Star", 3}, {"L9", 1}}}, Case{12, {{"l12Star", 3}, {"AllLevels", 1}}}}) {
+        SCOPED_TRACE(c.level);
+        open({c.level, c.level});
+        auto& store = static_cast<MemoryPreferences&>(host.prefs());
+        const int commits = store.commitCount();
+        winAt(10);
+        EXPECT_EQ(store.commitCount(), commits + 1);
+        for (const auto& [key, value] : c.written) EXPECT_EQ(store.getInt(key), value) << key;
+        GameManager::DiscardInstance();
+    }
 }
 
 TEST_F(LevelResultTest, LeavingWithinTheFirstMomentDropsTheStarStagesUntilTheNextWin) {
