@@ -108,7 +108,7 @@ struct PopupButton {
 
 // A popup of the screen as data: its index in `popups`, its card, an optional star row and its
 // buttons.
-struct PopupSpec {
+struct PopupDesc {
     int index;
     const char* name;
     const char* title;
@@ -263,7 +263,7 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     // Popups by index; 4 is unused.
     screen.popups.resize(7);
     using Buttons = std::vector<PopupButton>;
-    const std::vector<PopupSpec> popups = {
+    const std::vector<PopupDesc> popups = {
         {0, "PausePopup", "Paused", {760, 400}, palette::ink, nullptr, nullptr,
          Buttons{{"BtnResume", "Play", palette::grass, &GamePlayScript::BtnResume},
                  {"BtnPauseReplay", "Again", palette::sun, &GamePlayScript::BtnReplay},
@@ -285,13 +285,13 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
          Buttons{{"BtnRateUs", "Rate it", palette::sun, &GamePlayScript::BtnRateUs},
                  {"BtnNo", "Later", palette::cloud, &GamePlayScript::BtnNo}}},
     };
-    for (const PopupSpec& spec : popups) {
-        Object& p = popup(canvas, spec.name, spec.title, spec.cardSize, spec.titleColor);
+    for (const PopupDesc& popupDesc : popups) {
+        Object& p = popup(canvas, popupDesc.name, popupDesc.title, popupDesc.cardSize, popupDesc.titleColor);
         Object& card = p.transform().find("Card")->object();
-        if (spec.stars) starRow(card, spec.starRowName, *spec.stars);
-        if (spec.showsTime) resultTime(card);
-        buttonRow(card, s, -spec.cardSize.y / 2 + 90, spec.buttons);
-        screen.popups[static_cast<std::size_t>(spec.index)] = p;
+        if (popupDesc.stars) starRow(card, popupDesc.starRowName, *popupDesc.stars);
+        if (popupDesc.showsTime) resultTime(card);
+        buttonRow(card, s, -popupDesc.cardSize.y / 2 + 90, popupDesc.buttons);
+        screen.popups[static_cast<std::size_t>(popupDesc.index)] = p;
     }
     {
         Object& p = popup(canvas, "SettingsPopup", "How do you drive?", {860, 420}, palette::ink);

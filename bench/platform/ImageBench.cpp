@@ -4,19 +4,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/WebClient.h"
+#include "tests/support/TestImages.h"
 
 #include <benchmark/benchmark.h>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#endif
-#include <stb_image_write.h>
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
 
 #include <chrono>
 #include <cstdint>
@@ -32,27 +22,19 @@ namespace {
 
 constexpr int side = 2048;
 
-void append(void* context, void* data, int size) {
-    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
-}
-
 // Smooth gradients with noise: compresses like a real icon, not like a flat fill.
 const std::string& fullSizeIcon() {
     static const std::string png = [] {
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * 4);
+        std::vector<engine::Rgba8> pixels(static_cast<std::size_t>(side) * side);
         std::mt19937 random(7);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
-                std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * side + x) * 4];
                 const auto noise = static_cast<std::uint8_t>(random() % 16);
-                p[0] = static_cast<std::uint8_t>(x / 8 + noise);
-                p[1] = static_cast<std::uint8_t>(y / 8 + noise);
-                p[2] = static_cast<std::uint8_t>((x + y) / 16);
-                p[3] = 255;
+                pixels[static_cast<std::size_t>(y) * side + x] = {static_cast<std::uint8_t>(x / 8 + noise),
+                                                                  static_cast<std::uint8_t>(y / 8 + noise),
+                                                                  static_cast<std::uint8_t>((x + y) / 16), 255};
             }
-        std::string out;
-        stbi_write_png_to_func(append, &out, side, side, 4, pixels.data(), side * 4);
-        return out;
+        return platformtest::makePng(side, side, pixels);
     }();
     return png;
 }

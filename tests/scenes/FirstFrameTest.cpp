@@ -12,6 +12,7 @@
 #include "engine/desktop/Screenshot.h"
 #include "engine/render/Screen.h"
 #include "scenes/GameScenes.h"
+#include "tests/engine/desktop/OffscreenWindow.h"
 #include "tests/scenes/SceneTestKit.h"
 #include "tests/support/GameTestHost.h"
 
@@ -21,16 +22,7 @@ constexpr int width = 320, height = 180;
 
 class FirstFrameTest : public ::testing::TestWithParam<const char*> {
 protected:
-    static void SetUpTestSuite() {
-        window() = engine::DesktopWindow::open(engine::WindowDesc{.width = width,
-                                                                  .height = height,
-                                                                  .resizable = false,
-                                                                  .hidden = true,
-                                                                  .vsync = false,
-                                                                  .allowOffscreen = true,
-                                                                  .videoDriver = "offscreen"},
-                                               &whyNot());
-    }
+    static void SetUpTestSuite() { window() = desktoptest::openOffscreenWindow(width, height, &whyNot()); }
     static void TearDownTestSuite() { window().reset(); }
     static std::unique_ptr<engine::DesktopWindow>& window() {
         static std::unique_ptr<engine::DesktopWindow> w;

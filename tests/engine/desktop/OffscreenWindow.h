@@ -18,18 +18,22 @@ namespace desktoptest {
 inline constexpr int screenWidth = 160;
 inline constexpr int screenHeight = 90;
 
+// A hidden window of this size on the offscreen driver; null (and `whyNot` says why) where no GL
+// context can be made.
+inline std::unique_ptr<engine::DesktopWindow> openOffscreenWindow(int width, int height, std::string* whyNot) {
+    return engine::DesktopWindow::open(engine::WindowDesc{.width = width,
+                                                          .height = height,
+                                                          .resizable = false,
+                                                          .hidden = true,
+                                                          .vsync = false,
+                                                          .allowOffscreen = true,
+                                                          .videoDriver = "offscreen"},
+                                       whyNot);
+}
+
 class OffscreenWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        window() = engine::DesktopWindow::open(engine::WindowDesc{.width = screenWidth,
-                                                                  .height = screenHeight,
-                                                                  .resizable = false,
-                                                                  .hidden = true,
-                                                                  .vsync = false,
-                                                                  .allowOffscreen = true,
-                                                                  .videoDriver = "offscreen"},
-                                               &whyNot());
-    }
+    static void SetUpTestSuite() { window() = openOffscreenWindow(screenWidth, screenHeight, &whyNot()); }
     static void TearDownTestSuite() { window().reset(); }
 
     void SetUp() override {
