@@ -27,7 +27,7 @@
 #include "game/SceneNames.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneAudio.h"
+#include "scenes/common/SceneAudio.h"
 
 namespace {
 

@@ -1,12 +1,11 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/core/Host.h"
-#include "scenes/BoatRacingScene.h"
-#include "scenes/CarScene.h"
-#include "scenes/GameplayScenes.h"
-#include "scenes/HeliScene.h"
-#include "scenes/LevelSelectionScene.h"
-#include "scenes/MainMenuScene.h"
+#include "scenes/boat/BoatRacingScene.h"
+#include "scenes/car/CarScene.h"
+#include "scenes/heli/HeliScene.h"
+#include "scenes/menus/LevelSelectionScene.h"
+#include "scenes/menus/MainMenuScene.h"
 
 namespace scenes {
 

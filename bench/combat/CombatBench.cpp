@@ -25,7 +25,7 @@
 #include "game/combat/InputController.h"
 #include "game/combat/MoverMissile.h"
 #include "game/progress/_PlayerPrefs.h"
-#include "scenes/CombatPrefabs.h"
+#include "scenes/heli/CombatPrefabs.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/support/LevelFrameTiming.h"
-#include "tests/scenes/CarSceneKit.h"
+#include "tests/scenes/car/CarSceneKit.h"
 
 namespace {
 

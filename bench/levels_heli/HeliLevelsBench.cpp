@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "bench/support/LevelFrameTiming.h"
-#include "scenes/CombatPrefabs.h"
-#include "tests/scenes/HeliSceneKit.h"
+#include "scenes/heli/CombatPrefabs.h"
+#include "tests/scenes/heli/HeliSceneKit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/core/Log.h"
 #include "kits/birds/LivingBirdsController.h"
 #include "kits/tween/Tween.h"
-#include "scenes/Decoration.h"
+#include "scenes/common/Decoration.h"
 
 using namespace engine;
 

@@ -19,7 +19,7 @@
 #include "game/combat/InputController.h"
 #include "game/combat/PlayerController.h"
 #include "game/progress/_PlayerPrefs.h"
-#include "scenes/CombatPrefabs.h"
+#include "scenes/heli/CombatPrefabs.h"
 #include "tests/support/GameTestHost.h"
 
 namespace combattest {

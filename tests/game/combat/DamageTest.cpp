@@ -7,7 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/progress/GameManager.h"
-#include "scenes/GameplayScreen.h"
+#include "scenes/common/GameplayScreen.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combattest {

@@ -12,7 +12,7 @@
 #include "game/combat/PlayerController.h"
 #include "game/combat/RadarItem.h"
 #include "game/combat/RadarSystem.h"
-#include "scenes/RadarDisplay.h"
+#include "scenes/heli/RadarDisplay.h"
 #include "tests/support/GameTestHost.h"
 
 namespace {

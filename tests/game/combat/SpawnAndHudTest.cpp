@@ -9,7 +9,7 @@
 #include "game/combat/HelicopterPlayerController.h"
 #include "game/combat/UIGameController.h"
 #include "game/combat/WeaponLauncher.h"
-#include "scenes/SceneUi.h"
+#include "scenes/common/SceneUi.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combattest {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "scenes/HelicopterTouchControls.h"
-#include "scenes/SceneUi.h"
+#include "scenes/heli/HelicopterTouchControls.h"
+#include "scenes/common/SceneUi.h"
 #include "tests/game/combat/CombatWorld.h"
 #include "tests/support/UiInput.h"
 

@@ -9,7 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "game/effects/FairyAI.h"
 #include "game/effects/IKControl.h"
-#include "scenes/Decoration.h"
+#include "scenes/common/Decoration.h"
 #include "tests/support/TestHost.h"
 
 using namespace engine;

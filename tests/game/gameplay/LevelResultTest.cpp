@@ -13,7 +13,7 @@
 #include "game/progress/GameManager.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameplayScreen.h"
+#include "scenes/common/GameplayScreen.h"
 #include "tests/scenes/SceneTestKit.h"
 
 using namespace engine;

@@ -1,0 +1,53 @@
+#include "scenes/menus/MoreGamesPanel.h"
+
+#include <string>
+
+#include "engine/platform/PlatformServices.h"
+#include "game/services/IconAdSlot.h"
+#include "game/services/ServerIconAD.h"
+#include "scenes/common/SceneUi.h"
+
+namespace scenes {
+namespace {
+
+using engine::Object;
+namespace palette = ui::palette;
+
+// Buttons reach whichever controller the run kept, which may be older than this scene.
+std::function<void()> onFeed(void (ServerIconAD::*operation)()) {
+    return [operation] {
+        if (ServerIconAD* feed = ServerIconAD::serverAdInstance.get()) (feed->*operation)();
+    };
+}
+
+} // namespace
+
+void buildMoreGamesPanel(engine::Host& host, Object& canvas) {
+    engine::Button& open = ui::button(canvas, "BtnMoreGames", ui::centred({220, 76}, {-500, 250}), "More games",
+                                      palette::berry, onFeed(&ServerIconAD::MoreGamesClicked), 28);
+
+    Object& panel = ui::panel(canvas, "MoreGamesPanel", engine::RectTransformDesc::stretched(), palette::shade);
+    Object& card = ui::panel(panel, "Card", ui::centred({860, 420}), palette::paper);
+    ui::label(card, "Title", ui::centred({700, 70}, {0, 150}), "More games to play", 44, palette::berry);
+    std::vector<engine::Ref<Object>> placements;
+    for (int i = 0; i < kMoreGamesIcons; ++i) {
+        const float x = -285.0f + 190.0f * static_cast<float>(i);
+        Object& slot = ui::element(card, "IconSlot" + std::to_string(i), ui::centred({150, 150}, {x, 10}));
+        slot.addComponent<engine::Image>();
+        slot.addComponent<engine::Button>();
+        slot.addComponent<IconAdSlot>().indexOfAd = i;
+        placements.push_back(slot.ref());
+    }
+    ui::button(card, "BtnCloseMoreGames", ui::centred({240, 80}, {0, -150}), "Close", palette::cloud,
+               onFeed(&ServerIconAD::CancelMoreGames));
+    panel.setActive(false);
+
+    Object& controller = host.createObject("ServerIconAD");
+    auto& feed = controller.addComponent<ServerIconAD>();
+    feed.fetchURL = host.service<engine::PlatformServices>().settings().promotionFeedUrl;
+    feed.AdsPanel = panel.ref();
+    feed.iconsPlacements = std::move(placements);
+    feed.moreGamesButton = open.object().ref();
+}
+
+} // namespace scenes
