@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <limits>
 
-#include "game/racing/Rankline_Position.h"
 #include "game/racing/Rankline_PositionSensor.h"
 #include "game/racing/Rankline_Storage.h"
+#include "game/racing/Rankline_TrackedRacer.h"
+
+const Rankline_TrackedRacer* Rankline_CheckpointLimiter::racer() const {
+    return dynamic_cast<const Rankline_TrackedRacer*>(racer_.get());
+}
 
 bool Rankline_CheckpointLimiter::loadNumbers() {
     if (!numbers_.empty()) return true;
-    if (!position_) position_ = getComponent<Rankline_Position>();
-    const Rankline_Position* pos = position_.get();
-    const Rankline_Storage* storage = pos ? pos->storageScript.get() : nullptr;
+    if (!racer_) racer_ = dynamic_cast<engine::Component*>(getComponent<Rankline_TrackedRacer>());
+    const Rankline_TrackedRacer* tracked = racer();
+    const Rankline_Storage* storage = tracked ? tracked->courseStorage() : nullptr;
     if (!storage) return false;
     for (const auto& ref : storage->allPositionSensors)
         if (const Rankline_PositionSensor* sensor = ref.get()) numbers_.push_back(sensor->thisPosition);
@@ -45,7 +49,9 @@ void Rankline_CheckpointLimiter::backwardLap() {
 
 void Rankline_CheckpointLimiter::update() {
     if (!loadNumbers()) return;
-    int at = indexOf(position_->neareastPosition());
+    const Rankline_TrackedRacer* tracked = racer();
+    if (!tracked) return;
+    int at = indexOf(tracked->neareastPosition());
     if (at < 0) return;
     if (reached_ < 0) {
         reached_ = at;

@@ -9,7 +9,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 
-class Rankline_Position;
+class Rankline_TrackedRacer;
 
 class Rankline_CheckpointLimiter : public engine::Behaviour {
 public:
@@ -30,8 +30,11 @@ protected:
 private:
     bool loadNumbers();
     int indexOf(float number) const;
+    const Rankline_TrackedRacer* racer() const;
 
-    engine::Ref<Rankline_Position> position_;
+    // The racer's tracking component (a Rankline_TrackedRacer), held by a Ref so that it reads empty
+    // once destroyed.
+    engine::Ref<engine::Component> racer_;
     std::vector<float> numbers_;
     int reached_ = -1;
 };

@@ -4,13 +4,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/racing/Rankline_TrackedRacer.h"
 
 class Rankline_Storage;
 class Rankline_PositionSensor;
 class Rankline_Lap;
 class Rankline_CheckpointLimiter;
 
-class Rankline_Position : public engine::Behaviour {
+class Rankline_Position : public engine::Behaviour, public Rankline_TrackedRacer {
 public:
     engine::Ref<engine::Object> storageObject;
     engine::Ref<Rankline_Storage> storageScript;
@@ -40,7 +41,8 @@ public:
     void unfreezePosition() { freezeRacePos = false; }
     void raceFinished() { hasFinished = true; }
     int getRacePosition() const { return currentRacePosition; }
-    float neareastPosition() const { return currentNearestPositionUnlimited; }
+    float neareastPosition() const override { return currentNearestPositionUnlimited; }
+    const Rankline_Storage* courseStorage() const override { return storageScript.get(); }
     float neareastPositionLimited() const { return currentNearestPosition; }
 
 protected:
