@@ -6,8 +6,11 @@ namespace kits::tween {
 namespace {
 
 constexpr float pi = 3.14159265358979323846f;
-// The usual overshoot of the back curves (about 10 %).
+// The usual overshoot of the back curves (about 10 %). The in-out curve runs each half over half
+// the time, so its constant is scaled by 1.525 to overshoot by the same 10 % (with the plain one it
+// would pull back and overshoot only about 5 %).
 constexpr float backOvershoot = 1.70158f;
+constexpr float inOutBackOvershoot = backOvershoot * 1.525f;
 
 float outBounce(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
@@ -37,8 +40,8 @@ float inExpo(float t) {
     return t <= 0 ? 0.0f : std::pow(2.0f, 10 * t - 10);
 }
 
-float inBack(float t) {
-    return t * t * ((backOvershoot + 1) * t - backOvershoot);
+float inBack(float t, float overshoot = backOvershoot) {
+    return t * t * ((overshoot + 1) * t - overshoot);
 }
 
 // The in-out form of any in-curve: the first half speeds up, the second mirrors it.
@@ -71,7 +74,7 @@ float ease(EaseType type, float t) {
     case EaseType::easeInOutExpo: return inOut(inExpo, t);
     case EaseType::easeInBack: return inBack(t);
     case EaseType::easeOutBack: return 1 - inBack(1 - t);
-    case EaseType::easeInOutBack: return inOut(inBack, t);
+    case EaseType::easeInOutBack: return inOut([](float x) { return inBack(x, inOutBackOvershoot); }, t);
     case EaseType::easeInElastic: return inElastic(t);
     case EaseType::easeOutElastic: return outElastic(t);
     case EaseType::easeInOutElastic: return inOut(inElastic, t);

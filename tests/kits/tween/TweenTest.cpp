@@ -2,6 +2,7 @@
 // times for each loop type, speeds, delays, game time, and tweens ending with their object.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -54,6 +55,28 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndPassTheirKnownMidValues) {
     }
     EXPECT_LT(ease(EaseType::easeInBack, 0.2f), 0);
     EXPECT_GT(ease(EaseType::easeOutBack, 0.8f), 1);
+}
+
+// The in-out back curve is the usual piecewise one with the overshoot constant scaled by 1.525, so
+// it pulls back and overshoots by about 10 % like the in and out curves (the plain constant gives 5 %).
+TEST(EaseTest, InOutBackFollowsTheStandardCurveAndOvershootsByATenth) {
+    const double c = 1.70158 * 1.525;
+    const auto standard = [c](double x) {
+        return x < 0.5 ? std::pow(2 * x, 2) * ((c + 1) * 2 * x - c) / 2
+                       : (std::pow(2 * x - 2, 2) * ((c + 1) * (2 * x - 2) + c) + 2) / 2;
+    };
+    for (float t : {0.05f, 0.1f, 0.2f, 0.3f, 0.45f, 0.5f, 0.55f, 0.7f, 0.8f, 0.9f, 0.95f})
+        EXPECT_NEAR(ease(EaseType::easeInOutBack, t), standard(t), 1e-5) << "at " << t;
+
+    float lowest = 0, highest = 1;
+    for (int i = 0; i <= 1000; ++i) {
+        const float v = ease(EaseType::easeInOutBack, static_cast<float>(i) / 1000);
+        lowest = std::min(lowest, v);
+        highest = std::max(highest, v);
+    }
+    EXPECT_NEAR(lowest, -0.1f, 0.005f);
+    EXPECT_NEAR(highest, 1.1f, 0.005f);
+    EXPECT_FLOAT_EQ(ease(EaseType::easeInOutBack, 0.5f), 0.5f);
 }
 
 struct TweenTest : ::testing::Test {
