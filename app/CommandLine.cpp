@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 namespace {
@@ -33,6 +33,25 @@ bool parseSize(std::string_view text, int& width, int& height) {
     return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
 
+// Digits with at most one decimal point ("3", "0.5", "2."): no sign, exponent, hexadecimal, "inf" or "nan",
+// so what is typed is what runs. Nothing when the text is not of that form.
+std::optional<double> plainDecimal(std::string_view text) {
+    if (text.empty() || text.size() > 32) return std::nullopt;
+    bool point = false;
+    bool digit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            digit = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
 } // namespace
 
 std::string usageText(const std::vector<std::string>& scenes) {
@@ -45,7 +64,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --fullscreen       start full screen (F11 or Alt+Enter switch it while playing)\n"
         "  --window WxH       the window's size, for example --window 1600x900 (at least 640x480)\n"
         "  --level N          make level N (1 to 12) the current one, to start a gameplay scene directly\n"
-        "  --seconds S        stop after S seconds (a number above 0)\n"
+        "  --seconds S        stop after S seconds (above 0, at most a day: 86400)\n"
         "  --screenshot FILE  write the last picture to FILE, a .png (draws off screen without a display)\n"
         "  --headless         run without a window for --seconds of 1/60 s frames and print a summary\n"
         "  --autopilot        the autopilot plays from the main menu on a save of its own: headless the\n"
@@ -101,13 +120,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
             o.scene = std::string(name);
         } else if (arg == "--seconds") {
             if (!hasValue) return fail(takesValue("a number of seconds"));
-            const std::string text(args[++i]);
-            char* end = nullptr;
-            errno = 0;
-            const double seconds = std::strtod(text.c_str(), &end);
-            if (text.empty() || !end || *end != '\0' || errno == ERANGE || !std::isfinite(seconds) || seconds <= 0)
-                return fail("--seconds takes a number of seconds above 0, like 3 or 0.5, not " + quoted(text));
-            o.seconds = seconds;
+            const std::string_view text = args[++i];
+            const std::optional<double> seconds = plainDecimal(text);
+            if (!seconds || *seconds <= 0 || *seconds > maxRunSeconds)
+                return fail("--seconds takes a number of seconds above 0 and at most 86400 (a day), like 3 or 0.5, not " +
+                            quoted(text));
+            o.seconds = *seconds;
             o.secondsGiven = true;
         } else if (arg == "--level") {
             if (!hasValue) return fail(takesValue("a level number from 1 to 12"));

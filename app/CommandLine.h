@@ -10,6 +10,8 @@
 namespace app {
 
 inline constexpr const char* version = PP_VERSION;
+// The longest timed run --seconds accepts: a day. Longer is a typing mistake, not a run anyone waits for.
+inline constexpr double maxRunSeconds = 24 * 60 * 60;
 
 struct GameOptions {
     bool headless = false;

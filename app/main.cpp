@@ -25,6 +25,7 @@
 #include "kits/ads/LocalAdNetwork.h"
 #include "kits/analytics/AnalyticsService.h"
 #include "game/SceneNames.h"
+#include "game/progress/ProgressRepair.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
 #include "scenes/common/SceneAudio.h"
@@ -54,6 +55,8 @@ void installDesktopServices(engine::Host& host, const app::GameOptions& options)
     auto& platform = host.setService<engine::PlatformServices>(
         options.autopilot ? app::autopilotPlatform(std::move(settings))
                           : engine::PlatformServices::desktop(std::move(settings)));
+    // Before any scene reads it: a save left inconsistent by an older build's crash is set right once.
+    ProgressRepair::Repair(platform.preferences());
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
     host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
 }

@@ -209,6 +209,8 @@ void GamePlayScript::GameOver() {
 }
 
 void GamePlayScript::StarsSystem() {
+    // Inside LevelWin's batch this joins it; called alone it is still one commit.
+    const engine::PreferencesBatch result(_PlayerPrefs::Store());
     const int level = _PlayerPrefs::GetCurrentLevelNumber();
     const float t = GameManager::Instance().timeCounter;
     const int* par = game::sceneValue(finalTime, level - 1, kOwner, "finalTime");
@@ -230,12 +232,17 @@ void GamePlayScript::StarsSystem() {
     else if (tempStar > _PlayerPrefs::GetLevelStars(level))
         _PlayerPrefs::SetLevelStars(level, tempStar);
 
+    // The total goes with the stars it sums, not with the next frame's recount: the star stages read it.
+    TotalStars();
     const int open = _PlayerPrefs::GetLevelNumber();
     if (open <= 5 && !once) {
         if (level == open) _PlayerPrefs::SetLevelNumber(open + 1);
         once = true;
     }
-    invokeAfter(0.8f, [this] { WaitForLevelOpen(); });
+    // The star stages run with the rest of the win, inside its one commit: run 0.8 s later as a second
+    // commit, a crash (or leaving at once) in between kept the stars and lost the level they open. No
+    // player sees the moment a level opens; the level selection shows it.
+    WaitForLevelOpen();
 }
 
 void GamePlayScript::WaitForLevelOpen() {

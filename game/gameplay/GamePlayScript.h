@@ -80,9 +80,10 @@ public:
     // `LevelFail` after 2 s of game time; each call schedules one more.
     void GameOver();
 
-    // Rates the clock against the par time, stores the stars, runs the sequential unlock stage
-    // and schedules the two star stages 0.8 s later.
+    // Rates the clock against the par time, stores the stars and their total, and runs the
+    // sequential unlock stage and then the two star stages, all in one commit of the store.
     void StarsSystem();
+    // The two star stages, from the stored total.
     void WaitForLevelOpen();
     void CheckForRateUs();
     void SoundDisable();

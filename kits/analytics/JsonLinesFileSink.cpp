@@ -39,8 +39,10 @@ bool writeAll(int fd, const std::string& text) {
 
 } // namespace
 
-JsonLinesFileSink::JsonLinesFileSink(std::filesystem::path directory, std::size_t backlogCapacity)
-    : directory_(std::move(directory)), file_(directory_ / fileName), backlog_("file", backlogCapacity) {}
+JsonLinesFileSink::JsonLinesFileSink(std::filesystem::path directory, std::size_t backlogCapacity,
+                                     std::uintmax_t maxFileBytes)
+    : directory_(std::move(directory)), file_(directory_ / fileName), oldFile_(directory_ / oldFileName),
+      maxFileBytes_(maxFileBytes), backlog_("file", backlogCapacity) {}
 
 JsonLinesFileSink::~JsonLinesFileSink() {
     if (!backlog_.empty())
@@ -64,6 +66,13 @@ bool JsonLinesFileSink::writeBacklog() {
     std::filesystem::create_directories(directory_, folderError);
     if (folderError) return keep("cannot create its folder: " + folderError.message());
 
+    std::string lines;
+    for (const auto& entry : backlog_.entries()) {
+        lines += EventJson::dump(EventJson::toJson(entry.event));
+        lines += '\n';
+    }
+    rotateBefore(lines.size());
+
     FileDescriptor file{::open(file_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600)};
     if (file.fd < 0) return keep(std::strerror(errno));
     struct stat before {};
@@ -75,10 +84,7 @@ bool JsonLinesFileSink::writeBacklog() {
         char last = '\n';
         if (::pread(file.fd, &last, 1, before.st_size - 1) == 1 && last != '\n') text += '\n';
     }
-    for (const auto& entry : backlog_.entries()) {
-        text += EventJson::dump(EventJson::toJson(entry.event));
-        text += '\n';
-    }
+    text += lines;
 
     if (!writeAll(file.fd, text) || ::fsync(file.fd) != 0) {
         const std::string why = std::strerror(errno);
@@ -91,6 +97,23 @@ bool JsonLinesFileSink::writeBacklog() {
     }
     backlog_.clear();
     return true;
+}
+
+void JsonLinesFileSink::rotateBefore(std::uintmax_t adding) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file_, error);
+    // A missing file (or one that cannot be read) has nothing to move; a batch larger than the limit on
+    // its own still goes into a fresh file rather than nowhere.
+    if (error || size == 0 || size + adding <= maxFileBytes_) return;
+    std::filesystem::rename(file_, oldFile_, error);
+    if (error) {
+        engine::Log::error("analytics file " + quoted(file_) + " reached its limit of " +
+                           std::to_string(maxFileBytes_) + " bytes but could not be moved to " + quoted(oldFile_) +
+                           " (" + error.message() + "); it goes on growing");
+        return;
+    }
+    engine::Log::info("analytics file " + quoted(file_) + " reached its limit of " + std::to_string(maxFileBytes_) +
+                      " bytes; moved to " + quoted(oldFile_) + ", replacing the older one");
 }
 
 } // namespace kits::analytics

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "app/CommandLine.h"
 
@@ -39,6 +40,14 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_FALSE(none.options.autopilot);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
+
+    // Plain decimals up to a day.
+    for (auto [text, seconds] : std::vector<std::pair<std::string_view, double>>{
+             {"3", 3}, {"0.5", 0.5}, {".25", 0.25}, {"2.", 2}, {"86400", 86400}, {"007", 7}}) {
+        const auto parsed = parse({"--seconds", text});
+        ASSERT_TRUE(parsed.ok) << text << ": " << parsed.error;
+        EXPECT_DOUBLE_EQ(parsed.options.seconds, seconds) << text;
+    }
 }
 
 TEST(CommandLineTest, MistakesGetAClearMessage) {
@@ -53,6 +62,14 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--seconds", "nan"}, "above 0"},
         {{"--seconds", "3s"}, "not \"3s\""},
         {{"--seconds", "1e999"}, "above 0"},
+        {{"--seconds", "1e300"}, "at most 86400 (a day)"},
+        {{"--seconds", "86400.5"}, "not \"86400.5\""},
+        {{"--seconds", "1e2"}, "not \"1e2\""},
+        {{"--seconds", "0x10"}, "not \"0x10\""},
+        {{"--seconds", "+3"}, "not \"+3\""},
+        {{"--seconds", " 3"}, "not \" 3\""},
+        {{"--seconds", "."}, "not \".\""},
+        {{"--seconds", "1.2.3"}, "not \"1.2.3\""},
         {{"--seconds"}, "--seconds needs"},
         {{"--screenshot", "shot.jpg"}, "ending in .png"},
         {{"--screenshot", "png"}, "ending in .png"},

@@ -142,45 +142,47 @@ TEST_F(LevelResultTest, LevelTwelveShowsTheAllLevelsPopup) {
 }
 
 // One win is one commit of the store: a crash between separate commits once kept the stars without the
-// unlock or the completion mark the same win made. (That a batch is all-or-nothing on disk, killed at any
-// moment, is the preferences store's own test.)
+// unlock, the total or the completion mark the same win made. (That a batch is all-or-nothing on disk,
+// killed at any moment, is the preferences store's own test; WinCrashTest kills a whole game at its win.)
 TEST_F(LevelResultTest, AWinStoresEverythingItWritesInOneCommit) {
     struct Case {
         int level;
+        std::array<int, 12> stars;
         std::vector<std::pair<const char*, int>> written;
     };
-    for (const Case& c : {Case{5, {{"l5Star", 3}, {"Level", 6}}}, Case{6, {{"l6Star", 3}, {"L6", 1}}},
-                          Case{9, {{"l9Star", 3}, {"L9", 1}}}, Case{12, {{"l12Star", 3}, {"AllLevels", 1}}}}) {
+    const Case cases[] = {
+        {5, {}, {{"l5Star", 3}, {"Level", 6}, {"TotalStars", 3}}},
+        {6, {3, 3, 3, 2}, {{"l6Star", 3}, {"L6", 1}, {"Level", 7}, {"TotalStars", 14}}},
+        {9, {3, 3, 3, 3, 3, 3, 3, 3}, {{"l9Star", 3}, {"L9", 1}, {"Level", 10}, {"TotalStars", 27}}},
+        {12, {}, {{"l12Star", 3}, {"AllLevels", 1}, {"TotalStars", 3}}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        open({c.level, c.level});
+        open({c.level, c.level, c.stars});
         auto& store = static_cast<MemoryPreferences&>(host.prefs());
         const int commits = store.commitCount();
         winAt(10);
         EXPECT_EQ(store.commitCount(), commits + 1);
         for (const auto& [key, value] : c.written) EXPECT_EQ(store.getInt(key), value) << key;
+        host.advanceSeconds(2);
+        EXPECT_EQ(store.commitCount(), commits + 1) << "nothing of the win is left for later";
         GameManager::DiscardInstance();
     }
 }
 
-TEST_F(LevelResultTest, LeavingWithinTheFirstMomentDropsTheStarStagesUntilTheNextWin) {
+// The star stages once ran 0.8 s after the win, so leaving at once (or a crash) lost the level they
+// open; now they are part of the win itself.
+TEST_F(LevelResultTest, LeavingAtOnceKeepsTheLevelTheWinOpened) {
     std::array<int, 12> eleven{};
     eleven = {3, 3, 3, 2};
     open({6, 6, eleven});
     winAt(10);
-    host.advanceSeconds(0.3);
     scenetest::tap(host, "BtnNext");
     EXPECT_EQ(host.scenes().activeSceneName(), "1_LevelSelection");
     host.advanceSeconds(1);
     EXPECT_EQ(_PlayerPrefs::GetLevel6(), 1);
     EXPECT_EQ(_PlayerPrefs::GetL6Stars(), 3);
-    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 6) << "the 14-star stage never ran";
-
-    _PlayerPrefs::SetCurrentLevelNumber(1);
-    host.scenes().loadScene(kScreenScene);
-    host.advanceFrames(2);
-    winAt(100);
-    host.advanceSeconds(1);
-    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 7) << "any later win runs the stages again";
+    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 7);
 }
 
 TEST_F(LevelResultTest, OnlyTheFirstEndingShowsItsResult) {

@@ -137,6 +137,39 @@ TEST_F(AnalyticsFileTest, PendingEventsAreWrittenWhenTheServiceShutsDown) {
     EXPECT_EQ(readLines(folder / "analytics.jsonl").size(), 1u);
 }
 
+// A game left running for days (the attract mode) reports a few events a minute for ever: the file is
+// rotated at its limit, and only one older file is kept.
+TEST_F(AnalyticsFileTest, TheFileIsRotatedAtItsLimitKeepingOneOlderFile) {
+    constexpr std::uintmax_t limit = 1500;
+    auto service = std::make_unique<AnalyticsService>(AnalyticsConfig{.clock = [] { return fixedMoment; }});
+    sink = &static_cast<JsonLinesFileSink&>(
+        service->addSink(std::make_unique<JsonLinesFileSink>(folder.path(), 100, limit)));
+    std::vector<std::string> lastTwoFiles;
+    for (int i = 0; i < 80; ++i) {
+        service->customEvent("GamePlay", {{"LevelCompleted", std::to_string(i)}});
+        service->flush();
+        ASSERT_LE(std::filesystem::file_size(sink->file()), limit) << "event " << i;
+    }
+    ASSERT_TRUE(std::filesystem::exists(sink->oldFile()));
+    EXPECT_LE(std::filesystem::file_size(sink->oldFile()), limit);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u) << "the current file and one older one";
+
+    // Together the two files end with the newest events, in order and without a gap.
+    std::vector<std::string> lines = readLines(sink->oldFile());
+    for (const std::string& line : readLines(sink->file())) lines.push_back(line);
+    ASSERT_GE(lines.size(), 10u);
+    const int first = std::stoi(nlohmann::json::parse(lines.front())["parameters"]["LevelCompleted"].get<std::string>());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(nlohmann::json::parse(lines[i])["parameters"]["LevelCompleted"], std::to_string(first + static_cast<int>(i)));
+    EXPECT_EQ(first + static_cast<int>(lines.size()), 80);
+    EXPECT_TRUE(Log::contains(LogLevel::Info, "analytics.jsonl.1"));
+}
+
 TEST(EventJsonTest, TimestampsAreUtcWithMilliseconds) {
     using std::chrono::milliseconds;
     using std::chrono::system_clock;
