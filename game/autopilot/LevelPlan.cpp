@@ -44,13 +44,16 @@ int nextLevel(const ProgressView& p) {
     for (int level = 1; level <= open; ++level)
         if (stars(level) == 0) return level;
     if (open == game::kLevelCount) return 0;
-    // Everything open is won and the next level is behind a star gate: the weakest result again,
-    // taking turns among equally weak ones.
+    // Everything open is won and the next level is behind a star gate: a result short of three
+    // stars again, the one played least first (a level that gives no more stars is not replayed
+    // for ever), then the weakest, then the lowest.
     int best = 0;
+    auto before = [&](int a, int b) {
+        if (plays(a) != plays(b)) return plays(a) < plays(b);
+        return stars(a) < stars(b);
+    };
     for (int level = 1; level <= open; ++level)
-        if (stars(level) < 3 && (best == 0 || stars(level) < stars(best) ||
-                                 (stars(level) == stars(best) && plays(level) < plays(best))))
-            best = level;
+        if (stars(level) < 3 && (best == 0 || before(level, best))) best = level;
     // All open levels at three stars: any win counts, the newest is as good as any.
     return best != 0 ? best : open;
 }

@@ -1,7 +1,7 @@
 // Which level a child plays next from the level selection: the newest open level while it is
 // not won yet; once it is won and nothing new opened (a star gate is still shut), an earlier
-// level replayed for stars (the fewest stars first, then the one played least, then the lowest
-// level); nothing once all twelve are open and won. And what a win does to the progress, by the
+// level short of three stars replayed (the one played least first, then the fewest stars, then
+// the lowest level); nothing once all twelve are open and won. And what a win does to the progress, by the
 // game's rules, so a run of plays can be simulated.
 #pragma once
 
