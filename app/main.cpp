@@ -15,6 +15,7 @@
 #include "app/AutopilotRun.h"
 #include "app/ChildReport.h"
 #include "app/CommandLine.h"
+#include "app/ContentDirectory.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
@@ -43,7 +44,10 @@ const std::vector<std::string> sceneNames = {scenes::kMainMenu, scenes::kLevelSe
 // The game's content folder ships an offline promotion feed with its icons, so the more-games
 // panel works without a network; a settings file can point the feed at a real server instead.
 void useShippedContent(engine::Settings& settings) {
-    if (settings.localContentDirectory.empty()) settings.localContentDirectory = PP_CONTENT_DIR;
+    if (settings.localContentDirectory.empty())
+        settings.localContentDirectory =
+            app::findContentDirectory(app::runningExecutable(), PP_INSTALLED_CONTENT_DIR, PP_CONTENT_DIR).string();
+    engine::Log::info("content folder: " + settings.localContentDirectory);
     if (settings.promotionFeedUrl != engine::Settings{}.promotionFeedUrl) return;
     std::string path = settings.localContentDirectory + "/promo/feed.json";
     std::string url = "file://";

@@ -10,15 +10,43 @@ function(pp_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# pp_test(NAME dir LIBS...) builds one GoogleTest binary from every .cpp below dir.
+# A unit test that runs longer than this has hung.
+set(PP_TEST_TIMEOUT 120)
+# A playthrough plays the whole game, or every level of one kind, through fixed 1/60 s frames: tens of
+# thousands of frames, about 10 s in the dev build, several times that under the sanitizers, and more
+# again on a loaded two-core machine. Only a hang takes longer than this.
+set(PP_PLAYTHROUGH_TIMEOUT 1500)
+
+# pp_test(NAME dir LIBS... [PLAYTHROUGHS cost filter [cost filter...]]) builds one GoogleTest binary
+# from every .cpp below dir. The tests matched by a PLAYTHROUGHS filter (a --gtest_filter pattern,
+# "Suite.Test" or "Suite.*") are labelled "playthrough" (ctest -L / -LE playthrough), get the
+# playthrough timeout, and the given COST, so that a fresh build's ctest, with no timings yet, starts
+# the longest first (higher costs start earlier).
 function(pp_test name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PLAYTHROUGHS")
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT found)
     return()
   endif()
   add_executable(${name} ${found})
-  target_link_libraries(${name} PRIVATE ${ARGN} test_support GTest::gtest GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} test_support GTest::gtest GTest::gtest_main)
+  set(playthroughs)
+  set(rest ${arg_PLAYTHROUGHS})
+  while(rest)
+    list(POP_FRONT rest cost filter)
+    if(NOT filter)
+      message(FATAL_ERROR "pp_test(${name}): PLAYTHROUGHS takes pairs of a cost and a test filter")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${filter}
+                         PROPERTIES LABELS playthrough TIMEOUT ${PP_PLAYTHROUGH_TIMEOUT} COST ${cost})
+    list(APPEND playthroughs ${filter})
+  endwhile()
+  if(playthroughs)
+    list(JOIN playthroughs ":" filters)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${filters}" PROPERTIES TIMEOUT ${PP_TEST_TIMEOUT})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PP_TEST_TIMEOUT})
+  endif()
 endfunction()
 
 # pp_bench(NAME dir LIBS...) builds one Google Benchmark binary from every .cpp below dir.

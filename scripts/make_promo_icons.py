@@ -3,20 +3,11 @@
 tile with a simple white shape, 64 x 64 pixels, written as small palette-free PNGs."""
 import math
 import os
-import struct
-import zlib
+
+from png_file import write_png
 
 SIZE = 64
 OUT = os.path.join(os.path.dirname(__file__), "..", "content", "promo", "icons")
-
-
-def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
 def tile(colour, inside):
@@ -45,4 +36,4 @@ SHAPES = {
 
 os.makedirs(OUT, exist_ok=True)
 for name, (colour, inside) in SHAPES.items():
-    png(os.path.join(OUT, name + ".png"), tile(colour, inside))
+    write_png(os.path.join(OUT, name + ".png"), SIZE, SIZE, tile(colour, inside))

@@ -6,11 +6,15 @@ set -euo pipefail
 PP_PACKAGES=(g++ cmake ninja-build pkg-config libbullet-dev libsdl2-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libstb-dev libglm-dev libgtest-dev libgmock-dev
   libbenchmark-dev libcpp-httplib-dev libgl-dev libpng-dev libjpeg-dev clang libclang-rt-14-dev
-  libfreetype-dev fonts-comic-neue fonts-dejavu-core)
+  libfreetype-dev fonts-comic-neue fonts-dejavu-core ccache)
+# What CI needs besides: the .deb is made (dpkg-dev's dpkg-shlibdeps, file) and its desktop entry and
+# AppStream data are validated.
+PP_CI_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 
 pp_missing_packages() {
-  local missing=()
-  for p in "${PP_PACKAGES[@]}"; do
+  local missing=() wanted=("${PP_PACKAGES[@]}")
+  [ "${CI:-}" = "true" ] && wanted+=("${PP_CI_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
