@@ -1,6 +1,5 @@
 #include "game/racing/Rankline_PositionTexture.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "game/racing/RanklineReadout.h"
 #include "game/racing/Rankline_Position.h"
@@ -13,8 +12,7 @@ void Rankline_PositionTexture::update() {
     const Rankline_Position* pos = rankline::fetchPosition(*this, posScript, "Rankline_PositionTexture", false);
     if (!pos) return;
     if (raceTextures.size() < rankline::racerCount(*pos)) {
-        engine::Log::error(
-            "Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned.");
+        setupFaults_.error("Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned.");
         return;
     }
     auto place = static_cast<std::size_t>(pos->currentRacePosition);
