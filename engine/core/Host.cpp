@@ -19,7 +19,9 @@ std::vector<Host*>& liveHosts() {
 }
 } // namespace
 
-Host::Host() : scenes_(*this), sequences_(time_), delayedCalls_(time_) { liveHosts().push_back(this); }
+Host::Host() : scenes_(*this), sequences_(time_), delayedCalls_(time_) {
+    liveHosts().push_back(this);
+}
 
 Host::~Host() {
     // Objects go first (their onDestroy may still talk to services), then the services.
@@ -41,7 +43,9 @@ Host::~Host() {
     std::erase(liveHosts(), this);
 }
 
-Host* Host::current() { return liveHosts().empty() ? nullptr : liveHosts().back(); }
+Host* Host::current() {
+    return liveHosts().empty() ? nullptr : liveHosts().back();
+}
 
 Host& Host::get() {
     Host* host = current();

@@ -70,7 +70,9 @@ public:
     // an object destroys its children.
     void destroy(Object& object, float delaySeconds = 0);
     void destroy(Component& component);
-    // Objects whose destruction is due now leave at once (used between frames and at quit).
+    // Objects whose destruction is due now leave at once (used between frames and at quit), and
+    // so does whatever their onDisable and onDestroy destroy, until nothing due is left. Called
+    // from inside such a callback it does nothing: the flush already running takes it along.
     void flushDestroyed();
 
     // Active objects only, first in creation order.

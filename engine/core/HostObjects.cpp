@@ -54,7 +54,9 @@ void Host::leaveCallbacks() {
     if (--awakeDepth_ == 0 && !inFrame_ && buildDepth_ == 0) flushDestroyed();
 }
 
-bool Host::mayDestroyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && awakeDepth_ == 0 && !destroying_; }
+bool Host::mayDestroyAtOnce() const {
+    return !inFrame_ && buildDepth_ == 0 && awakeDepth_ == 0 && !destroying_;
+}
 
 void Host::registerComponent(Component& component) {
     if (component.isBehaviour()) {
@@ -215,7 +217,8 @@ void Host::destroyNow(Object& object) {
     object.destroyPending_ = true;
     // Children leave before their parent. Held by Ref: one child's onDestroy may take a sibling along.
     std::vector<Ref<Object>> children;
-    for (Transform* child : object.transform().children()) children.emplace_back(&child->object());
+    for (Transform* child : object.transform().children())
+        children.emplace_back(&child->object());
     for (auto& child : children)
         if (Object* o = child.get()) destroyNow(*o);
 

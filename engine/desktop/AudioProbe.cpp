@@ -37,6 +37,8 @@ bool AudioProbe::finished(bool wait) {
     return true;
 }
 
-std::unique_ptr<DesktopAudio> AudioProbe::take() { return std::move(device_); }
+std::unique_ptr<DesktopAudio> AudioProbe::take() {
+    return std::move(device_);
+}
 
 } // namespace engine

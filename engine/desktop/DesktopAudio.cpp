@@ -50,7 +50,9 @@ bool DesktopAudio::startSubsystem(const AudioDeviceDesc& desc, std::string* why)
     return false;
 }
 
-void DesktopAudio::stopSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+void DesktopAudio::stopSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
 
 std::unique_ptr<DesktopAudio> DesktopAudio::openDevice(const AudioDeviceDesc& desc, std::string* why) {
     SDL_AudioSpec want{};

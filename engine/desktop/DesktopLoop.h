@@ -3,9 +3,10 @@
 // shows the picture the renderer drew, at the display's pace (vsync) or, without it, at most
 // `frameLimit` turns a second. Setting it up installs the renderer, the input devices and the
 // sound device; the sound device is opened on a worker thread (it can take 150 ms; SDL itself is
-// set up on the main thread) and joins the host on a later turn, so the first frame does not wait. The player's conventions live
-// here too: F11 and Alt+Enter switch full screen, F12 saves a screenshot in the pictures folder,
-// and losing the focus or minimising the window tells the host's AppFocus and mutes the sound.
+// set up on the main thread) and joins the host on a later turn, so the first frame does not wait. The
+// player's conventions live here too: F11 and Alt+Enter switch full screen, F12 saves a screenshot in the
+// pictures folder, and losing the focus or minimising the window tells the host's AppFocus and mutes the
+// sound.
 #pragma once
 
 #include <chrono>

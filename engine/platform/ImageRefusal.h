@@ -17,8 +17,8 @@ inline bool withinPixels(std::uint64_t width, std::uint64_t height, std::int64_t
 }
 
 inline std::string outOfMemory(std::uint64_t width, std::uint64_t height) {
-    return "there is not enough memory for the image's " + std::to_string(width) + " x " + std::to_string(height) +
-           " pixels";
+    return "there is not enough memory for the image's " + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels";
 }
 
 inline std::string damaged(const char* library, const std::string& detail) {

@@ -83,7 +83,8 @@ void onProgress(j_common_ptr info) {
         read.texture = std::make_shared<Texture>(width, height);
         return true;
     } catch (const std::bad_alloc&) {
-        read.error = image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+        read.error =
+            image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
         return false;
     }
 }

@@ -66,7 +66,8 @@ constexpr int unusedChunkCount = sizeof unusedChunks / 5;
         read.texture = std::make_shared<Texture>(width, height);
         return true;
     } catch (const std::bad_alloc&) {
-        read.error = image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+        read.error =
+            image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
         return false;
     }
 }

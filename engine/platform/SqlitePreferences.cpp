@@ -305,7 +305,8 @@ SqlitePreferences::Attempt SqlitePreferences::checkSchema(bool& fresh) {
     code = check.step();
     if (code != SQLITE_ROW) return fail(code, true);
     const std::optional<std::string_view> verdict = columnText(check.get(), 0);
-    if (verdict != "ok") return {Outcome::Damaged, verdict ? std::string(*verdict) : std::string("integrity check failed")};
+    if (verdict != "ok")
+        return {Outcome::Damaged, verdict ? std::string(*verdict) : std::string("integrity check failed")};
     return {};
 }
 
@@ -336,7 +337,8 @@ SqlitePreferences::Attempt SqlitePreferences::loadRows() {
         } else if (kind == FloatKind && type == SQLITE_TEXT && columnText(row, 2) == nanText) {
             loadValue(std::move(key), std::numeric_limits<float>::quiet_NaN());
             continue;
-        } else if (const auto text = kind == TextKind && type == SQLITE_TEXT ? columnText(row, 2) : std::nullopt) {
+        } else if (const auto text =
+                       kind == TextKind && type == SQLITE_TEXT ? columnText(row, 2) : std::nullopt) {
             loadValue(std::move(key), std::string(*text));
             continue;
         }

@@ -1,8 +1,8 @@
 // The helicopter's flight model. Not aerodynamics: the action list moves a few state values
 // (engine force, lift force, a two-axis move state), and each physics step replaces the body's
 // whole velocity (the horizontal part too) with a vertical one from a lift law that fades out with
-// altitude, pushes and yaws the body for that one step, and tilts it for pitch and roll. Each helicopter level caps the lift force, so each has its
-// own ceiling.
+// altitude, pushes and yaws the body for that one step, and tilts it for pitch and roll. Each helicopter
+// level caps the lift force, so each has its own ceiling.
 #pragma once
 
 #include "engine/core/LogOnce.h"

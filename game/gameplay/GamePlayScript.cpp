@@ -325,4 +325,6 @@ void GamePlayScript::PlaySoundOf(const char* objectName) {
                            "\" with a sound");
 }
 
-bool GamePlayScript::InSceneWithGas() const { return host().scenes().activeSceneName() == kSceneWithGas; }
+bool GamePlayScript::InSceneWithGas() const {
+    return host().scenes().activeSceneName() == kSceneWithGas;
+}

@@ -80,8 +80,9 @@ bool Rankline_Position::findStorage() {
     if (!storageScript) {
         storageScript = storageObject->getComponent<Rankline_Storage>();
         if (!storageScript) {
-            setupFaults_.error("Rankline Error: Storage object not setup correctly in scene. Use the Rankline "
-                               "Editor Window to do this properly");
+            setupFaults_.error(
+                "Rankline Error: Storage object not setup correctly in scene. Use the Rankline "
+                "Editor Window to do this properly");
             return false;
         }
     }
@@ -102,8 +103,9 @@ bool Rankline_Position::findClosestSensor(const Rankline_Storage& storage) {
     }
     closestSensor = best;
     if (!best) {
-        setupFaults_.error("Rankline Error: No active PositionSensors found. Create them in the Rankline Editor "
-                           "Window");
+        setupFaults_.error(
+            "Rankline Error: No active PositionSensors found. Create them in the Rankline Editor "
+            "Window");
         return false;
     }
     currentNearestPosition = best->thisPosition;
@@ -157,7 +159,8 @@ bool Rankline_Position::findNeighbours(const Rankline_Storage& storage) {
     nearestLast = nearestWithNumber(storage, previous, *this);
     nearestNext = nearestWithNumber(storage, next, *this);
     if (!nearestLast || !nearestNext) {
-        setupFaults_.error("Rankline Error: Position Sensors last and next positions do not exist in some cases");
+        setupFaults_.error(
+            "Rankline Error: Position Sensors last and next positions do not exist in some cases");
         return false;
     }
     float toLast = distanceBetween(*this, *nearestLast);

@@ -12,7 +12,8 @@ void Rankline_PositionTexture::update() {
     const Rankline_Position* pos = rankline::fetchPosition(*this, posScript, "Rankline_PositionTexture", false);
     if (!pos) return;
     if (raceTextures.size() < rankline::racerCount(*pos)) {
-        setupFaults_.error("Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned.");
+        setupFaults_.error(
+            "Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned.");
         return;
     }
     auto place = static_cast<std::size_t>(pos->currentRacePosition);

@@ -15,7 +15,8 @@ void Rankline_ScreenUI::update() {
         return;
     }
     if (raceSprites.size() < rankline::racerCount(*pos)) {
-        setupFaults_.error("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned.");
+        setupFaults_.error(
+            "Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned.");
         return;
     }
     if (place >= 1 && static_cast<std::size_t>(place) <= raceSprites.size())

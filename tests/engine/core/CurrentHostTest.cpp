@@ -26,7 +26,8 @@ TEST(CurrentHostTest, IsTheYoungestLiveHostWhateverOrderHostsEndIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::array<std::unique_ptr<Host>, 3> hosts;
-        for (auto& h : hosts) h = std::make_unique<Host>();
+        for (auto& h : hosts)
+            h = std::make_unique<Host>();
         EXPECT_EQ(Host::current(), hosts[2].get());
         for (int index : c.endOrder) {
             hosts[static_cast<std::size_t>(index)].reset();

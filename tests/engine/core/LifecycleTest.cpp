@@ -280,20 +280,25 @@ TEST_F(LifecycleTest, AnObjectDestroyedFromAnotherOnDestroyJoinsThatDestruction)
         bool siblings;
     };
     const std::vector<Case> cases = {
-        {"between frames, the parent of both goes", [&](Object& killer, Object&) {
-             host.destroy(killer.transform().parent()->object());
-         }, true},
+        {"between frames, the parent of both goes",
+         [&](Object& killer, Object&) { host.destroy(killer.transform().parent()->object()); }, true},
         {"between frames, two roots", [&](Object& killer, Object&) { host.destroy(killer); }, false},
-        {"inside a frame, two roots", [&](Object& killer, Object&) {
-             killer.getComponent<Recorder>()->onUpdate = [](Recorder& self) { self.host().destroy(self.object()); };
+        {"inside a frame, two roots",
+         [&](Object& killer, Object&) {
+             killer.getComponent<Recorder>()->onUpdate = [](Recorder& self) {
+                 self.host().destroy(self.object());
+             };
              host.runFrame(0.02);
-         }, false},
-        {"inside a frame, the parent of both goes", [&](Object& killer, Object&) {
+         },
+         false},
+        {"inside a frame, the parent of both goes",
+         [&](Object& killer, Object&) {
              killer.getComponent<Recorder>()->onUpdate = [](Recorder& self) {
                  self.host().destroy(self.object().transform().parent()->object());
              };
              host.runFrame(0.02);
-         }, true},
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -334,7 +339,8 @@ TEST_F(LifecycleTest, AnObjectDestroyedFromAnotherOnDestroyJoinsThatDestruction)
 TEST_F(LifecycleTest, ASceneLoadWhoseRootsDestroyEachOtherLeavesEachOnce) {
     // Each root destroys the next one (and the last its child) from onDestroy while the old scene goes.
     host.scenes().registry().add("A", 0, [](Host& h) {
-        for (const char* name : {"r1", "r2", "r3"}) h.createObject(name).addComponent<Recorder>(name);
+        for (const char* name : {"r1", "r2", "r3"})
+            h.createObject(name).addComponent<Recorder>(name);
         h.createObject("r3child", &h.find("r3")->transform()).addComponent<Recorder>("r3child");
     });
     host.scenes().registry().add("B", 1, [](Host& h) { h.createObject("n").addComponent<Recorder>("n"); });
@@ -354,7 +360,9 @@ TEST_F(LifecycleTest, ASceneLoadWhoseRootsDestroyEachOtherLeavesEachOnce) {
         chain();
         events.clear();
         if (insideFrame) {
-            host.find("r1")->getComponent<Recorder>()->onUpdate = [](Recorder& self) { self.host().scenes().loadScene("B"); };
+            host.find("r1")->getComponent<Recorder>()->onUpdate = [](Recorder& self) {
+                self.host().scenes().loadScene("B");
+            };
             host.runFrame(0.02);
         } else {
             host.scenes().loadScene("B");

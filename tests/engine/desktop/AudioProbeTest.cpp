@@ -36,7 +36,8 @@ TEST(AudioProbeTest, StartsSdlOnTheMainThreadAndOpensTheDeviceOrSaysWhyNot) {
             }
         }
         EXPECT_FALSE(desktoptest::sdlSetUpCalls().empty()) << "the calls are seen";
-        EXPECT_EQ(desktoptest::sdlSetUpCallsOffThread(std::this_thread::get_id()), std::vector<std::string>{});
+        EXPECT_EQ(desktoptest::sdlSetUpCallsOffThread(std::this_thread::get_id()),
+                  std::vector<std::string>{});
         EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "every start of the subsystem was undone";
     }
 }

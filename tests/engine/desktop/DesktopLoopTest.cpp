@@ -10,8 +10,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/desktop/DesktopLoop.h"
-#include "engine/platform/AppFocus.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/desktop/OffscreenWindow.h"
 #include "tests/engine/desktop/SdlCallThreads.h"

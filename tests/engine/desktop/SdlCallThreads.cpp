@@ -25,7 +25,9 @@ void note(const char* function) {
 }
 
 // SDL's own definition, the next one after this program's.
-template <class F> F real(const char* name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
+template <class F> F real(const char* name) {
+    return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
 
 } // namespace
 
@@ -68,10 +70,11 @@ DECLSPEC SDL_bool SDLCALL SDL_SetHint(const char* name, const char* value) {
     return forward(name, value);
 }
 
-DECLSPEC SDL_bool SDLCALL SDL_SetHintWithPriority(const char* name, const char* value, SDL_HintPriority priority) {
+DECLSPEC SDL_bool SDLCALL SDL_SetHintWithPriority(const char* name, const char* value,
+                                                  SDL_HintPriority priority) {
     desktoptest::note("SDL_SetHintWithPriority");
-    static const auto forward =
-        desktoptest::real<SDL_bool (*)(const char*, const char*, SDL_HintPriority)>("SDL_SetHintWithPriority");
+    static const auto forward = desktoptest::real<SDL_bool (*)(const char*, const char*, SDL_HintPriority)>(
+        "SDL_SetHintWithPriority");
     return forward(name, value, priority);
 }
 

@@ -25,12 +25,14 @@ TEST(PhysicsServiceTest, ReplacingItIsRefusedWhileComponentsHoldItAndAllowedOnce
     };
     const std::vector<Case> cases = {
         {"a static collider", [](Object& o) { o.addComponent<BoxCollider>(); }},
-        {"a body with its collider", [](Object& o) {
+        {"a body with its collider",
+         [](Object& o) {
              o.addComponent<Rigidbody>();
              o.addComponent<BoxCollider>();
          }},
         {"a collider switched off again", [](Object& o) { o.addComponent<BoxCollider>().setEnabled(false); }},
-        {"a wheel set switched off again", [](Object& o) {
+        {"a wheel set switched off again",
+         [](Object& o) {
              o.addComponent<Rigidbody>();
              o.addComponent<WheelSet>().setEnabled(false);
          }},

@@ -69,7 +69,8 @@ TEST(BackgroundWorker, AJobThatThrowsReportsWhyAndTheWorkerGoesOn) {
     };
     const std::vector<Case> cases = {
         {"out of memory", [] { throw std::bad_alloc(); }, "bad_alloc"},
-        {"a standard exception", [] { throw std::runtime_error("the picture is cursed"); }, "the picture is cursed"},
+        {"a standard exception", [] { throw std::runtime_error("the picture is cursed"); },
+         "the picture is cursed"},
         {"something else", [] { throw 42; }, "unknown kind"},
     };
     std::mutex mutex;

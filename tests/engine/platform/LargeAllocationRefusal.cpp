@@ -12,9 +12,15 @@ std::atomic<std::size_t> refusedCount{0};
 
 namespace platformtest {
 
-LargeAllocationRefusal::LargeAllocationRefusal(std::size_t fromBytes) { refuseFrom.store(fromBytes); }
-LargeAllocationRefusal::~LargeAllocationRefusal() { refuseFrom.store(std::numeric_limits<std::size_t>::max()); }
-std::size_t LargeAllocationRefusal::refused() { return refusedCount.load(); }
+LargeAllocationRefusal::LargeAllocationRefusal(std::size_t fromBytes) {
+    refuseFrom.store(fromBytes);
+}
+LargeAllocationRefusal::~LargeAllocationRefusal() {
+    refuseFrom.store(std::numeric_limits<std::size_t>::max());
+}
+std::size_t LargeAllocationRefusal::refused() {
+    return refusedCount.load();
+}
 
 } // namespace platformtest
 
@@ -28,5 +34,9 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}

@@ -3,9 +3,9 @@
 #include "engine/platform/Settings.h"
 
 #include "tests/engine/platform/LargeAllocationRefusal.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestImages.h"
-#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,9 @@ namespace {
 
 constexpr std::int64_t bodyCap = 4096;
 
-std::vector<engine::Rgba8> plain512() { return std::vector<engine::Rgba8>(512 * 512, engine::Rgba8{40, 120, 200, 255}); }
+std::vector<engine::Rgba8> plain512() {
+    return std::vector<engine::Rgba8>(512 * 512, engine::Rgba8{40, 120, 200, 255});
+}
 
 WebLimits testLimits() {
     WebLimits limits;
@@ -105,12 +107,14 @@ protected:
         });
         // One colour, so the files are small while their pixels take a megabyte. Made here, before any
         // test makes memory scarce.
-        server.get("/plain.png", [png = platformtest::makePng(512, 512, plain512())](const auto&, auto& response) {
-            response.set_content(png, "image/png");
-        });
-        server.get("/plain.jpg", [jpg = platformtest::makeJpeg(512, 512, plain512())](const auto&, auto& response) {
-            response.set_content(jpg, "image/jpeg");
-        });
+        server.get("/plain.png",
+                   [png = platformtest::makePng(512, 512, plain512())](const auto&, auto& response) {
+                       response.set_content(png, "image/png");
+                   });
+        server.get("/plain.jpg",
+                   [jpg = platformtest::makeJpeg(512, 512, plain512())](const auto&, auto& response) {
+                       response.set_content(jpg, "image/jpeg");
+                   });
         server.get("/hostile.jpg", [](const auto&, auto& response) {
             response.set_content(platformtest::fuzzFile("crashes/image_decoder/dht-counts-over-256.jpg"), "image/jpeg");
         });

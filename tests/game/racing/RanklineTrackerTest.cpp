@@ -172,16 +172,18 @@ TEST(RanklineSetup, MissingStorageIsLoggedOnceByEachRacerAndNothingIsRanked) {
     auto& pos = host.createObject("Boat").addComponent<Rankline_Position>();
     host.createObject("Rival").addComponent<Rankline_Position>();
     host.advanceFrames(3);
-    EXPECT_EQ(Log::count("Rankline Error: Storage object not found in scene. Use the Rankline Editor Window to "
-                         "create one"),
-              2u);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Storage object not found in scene. Use the Rankline Editor Window to "
+                   "create one"),
+        2u);
 
     Log::clear();
     host.createObject(Rankline_Storage::kObjectName); // found now, but carries no storage
     host.advanceFrames(3);
-    EXPECT_EQ(Log::count("Rankline Error: Storage object not setup correctly in scene. Use the Rankline Editor "
-                         "Window to do this properly"),
-              2u);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Storage object not setup correctly in scene. Use the Rankline Editor "
+                   "Window to do this properly"),
+        2u);
     EXPECT_EQ(pos.getRacePosition(), 0);
 }
 
@@ -210,7 +212,8 @@ TEST_F(RanklineTest, MissingNeighboursAreLoggedOnceByTheRacerAndThePlaceIsKept) 
     course.place(a, 1.1f);
     Log::clear();
     host.advanceFrames(3);
-    EXPECT_EQ(Log::count("Rankline Error: Position Sensors last and next positions do not exist in some cases"), 1u)
+    EXPECT_EQ(
+        Log::count("Rankline Error: Position Sensors last and next positions do not exist in some cases"), 1u)
         << "met on every frame, said once by the racer that meets it";
     EXPECT_EQ(b.pos->getRacePosition(), 1);
 }
@@ -347,9 +350,12 @@ TEST_F(ReadoutTest, PlaceImagesAndTexturesNeedOnePerRacer) {
     image.raceSprites = {Sprite::create(first)};
     texture.raceTextures = {first};
     host.advanceFrames(3);
-    EXPECT_EQ(Log::count("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned."), 1u);
     EXPECT_EQ(
-        Log::count("Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned."),
+        Log::count("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned."),
+        1u);
+    EXPECT_EQ(
+        Log::count(
+            "Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned."),
         1u);
     EXPECT_EQ(image.positionImage->sprite(), nullptr);
 
