@@ -19,5 +19,5 @@ run=()
 if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
   run=(setarch "$(uname -m)" -R)
 fi
-TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=4" \
-  "${run[@]}" ctest --test-dir build/tsan --output-on-failure -L threads -j "$jobs"
+TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 history_size=4 suppressions=$PWD/tests/support/tsan.supp" \
+  "${run[@]}" ctest --test-dir build/tsan --output-on-failure --no-tests=error -L threads -j "$jobs"

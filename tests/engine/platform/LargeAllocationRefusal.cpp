@@ -24,8 +24,10 @@ std::size_t LargeAllocationRefusal::refused() {
 
 } // namespace platformtest
 
-// The array, nothrow and sized forms of the standard library all come down to these two.
-void* operator new(std::size_t size) {
+// Every form but the aligned ones, so that what one of them hands out is always given back through
+// another of them (a sanitizer's runtime checks that allocation and release match).
+namespace {
+void* allocate(std::size_t size) {
     if (size >= refuseFrom.load(std::memory_order_relaxed)) {
         refusedCount.fetch_add(1);
         throw std::bad_alloc();
@@ -34,9 +36,22 @@ void* operator new(std::size_t size) {
     throw std::bad_alloc();
 }
 
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* allocateOrNull(std::size_t size) noexcept {
+    try {
+        return allocate(size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+} // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }

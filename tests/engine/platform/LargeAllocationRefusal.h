@@ -1,6 +1,6 @@
 // Makes memory run out on purpose: while one of these lives, every single `new` of at least the given
 // size, on any thread, throws std::bad_alloc as a machine out of memory would. This test program's global
-// operator new is replaced for that; with none alive it allocates as usual.
+// operator new (every form but the aligned ones) is replaced for that; with none alive it allocates as usual.
 #pragma once
 
 #include <cstddef>
