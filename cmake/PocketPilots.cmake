@@ -17,20 +17,28 @@ set(PP_TEST_TIMEOUT 120)
 # again on a loaded two-core machine. Only a hang takes longer than this.
 set(PP_PLAYTHROUGH_TIMEOUT 1500)
 
-# pp_test(NAME dir LIBS... [PLAYTHROUGHS cost filter [cost filter...]]) builds one GoogleTest binary
-# from every .cpp below dir. The tests matched by a PLAYTHROUGHS filter (a --gtest_filter pattern,
-# "Suite.Test" or "Suite.*") are labelled "playthrough" (ctest -L / -LE playthrough), get the
-# playthrough timeout, and the given COST, so that a fresh build's ctest, with no timings yet, starts
-# the longest first (higher costs start earlier).
+# pp_test(NAME dir LIBS... [THREADS filter] [PLAYTHROUGHS cost filter [cost filter...]]) builds one
+# GoogleTest binary from every .cpp below dir. Filters are --gtest_filter patterns ("Suite.Test",
+# "Suite.*", several joined by ':').
+# - The tests the THREADS filter picks run code on more than one thread: they carry the CTest label
+#   "threads", which the thread-sanitizer pass runs (scripts/ci-tsan.sh).
+# - The tests a PLAYTHROUGHS filter picks are labelled "playthrough" (ctest -L / -LE playthrough), get
+#   the playthrough timeout, and the given COST, so that a fresh build's ctest, with no timings yet,
+#   starts the longest first (higher costs start earlier).
 function(pp_test name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "PLAYTHROUGHS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "THREADS" "PLAYTHROUGHS")
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT found)
     return()
   endif()
   add_executable(${name} ${found})
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} test_support GTest::gtest GTest::gtest_main)
-  set(playthroughs)
+  set(picked)
+  if(arg_THREADS)
+    gtest_discover_tests(${name} TEST_FILTER "${arg_THREADS}" DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT ${PP_TEST_TIMEOUT} LABELS threads)
+    list(APPEND picked ${arg_THREADS})
+  endif()
   set(rest ${arg_PLAYTHROUGHS})
   while(rest)
     list(POP_FRONT rest cost filter)
@@ -39,10 +47,10 @@ function(pp_test name dir)
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER ${filter}
                          PROPERTIES LABELS playthrough TIMEOUT ${PP_PLAYTHROUGH_TIMEOUT} COST ${cost})
-    list(APPEND playthroughs ${filter})
+    list(APPEND picked ${filter})
   endwhile()
-  if(playthroughs)
-    list(JOIN playthroughs ":" filters)
+  if(picked)
+    list(JOIN picked ":" filters)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${filters}" PROPERTIES TIMEOUT ${PP_TEST_TIMEOUT})
   else()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${PP_TEST_TIMEOUT})

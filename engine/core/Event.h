@@ -10,6 +10,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,8 +22,16 @@
 
 namespace engine {
 
-// Zero is never issued, so a default token detaches nothing. Tokens are never reused.
+// Zero is never issued, so a default token detaches nothing. Tokens are never reused, and no two
+// events of the process ever issue the same one, so a token names one handler of one event.
 using EventToken = std::uint64_t;
+
+namespace detail {
+inline EventToken nextEventToken() {
+    static std::atomic<EventToken> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace detail
 
 template <class... Args> class Event {
 public:
@@ -72,7 +81,7 @@ private:
 
     EventToken attach(Handler handler, std::uint32_t ownerIndex, std::uint32_t ownerGeneration) {
         if (!handler) return 0;
-        const EventToken token = nextToken_++;
+        const EventToken token = detail::nextEventToken();
         entries_.push_back({token, std::make_shared<Handler>(std::move(handler)), ownerIndex, ownerGeneration});
         return token;
     }
@@ -81,7 +90,6 @@ private:
     }
 
     std::vector<Entry> entries_;
-    EventToken nextToken_ = 1;
 };
 
 } // namespace engine

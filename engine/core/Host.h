@@ -64,11 +64,15 @@ public:
                         Transform* parent = nullptr);
     // Destruction takes effect at the end of the frame (step 7): until then the object still
     // answers, so code later in the frame that holds it is safe, but its behaviours get no more
-    // frame callbacks. Between frames it takes effect at once. With a delay, after that
-    // many seconds of game time. Destroying an object destroys its children.
+    // frame callbacks. Between frames it takes effect at once, except from inside another
+    // destruction's onDisable or onDestroy: then it joins that destruction, which ends only once
+    // nothing it led to is left. With a delay, after that many seconds of game time. Destroying
+    // an object destroys its children.
     void destroy(Object& object, float delaySeconds = 0);
     void destroy(Component& component);
-    // Objects whose destruction is due now leave at once (used between frames and at quit).
+    // Objects whose destruction is due now leave at once (used between frames and at quit), and
+    // so does whatever their onDisable and onDestroy destroy, until nothing due is left. Called
+    // from inside such a callback it does nothing: the flush already running takes it along.
     void flushDestroyed();
 
     // Active objects only, first in creation order.
@@ -98,7 +102,9 @@ public:
     bool building() const { return buildDepth_ > 0; }
 
     // Services. `service<T>()` creates a default T on first use when T can be default
-    // constructed; `setService` installs (or replaces) the implementation behind T.
+    // constructed; `setService` installs (or replaces) the implementation behind T. Replacing
+    // one that components still hold (see ServiceHold) is refused with a logged error and a
+    // std::logic_error, and the old one stays.
     template <class T> T& service() {
         if (auto* s = findService<T>()) return *s;
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
@@ -123,6 +129,8 @@ public:
         Impl& ref = *impl;
         auto key = std::type_index(typeid(T));
         if (auto it = serviceIndex_.find(key); it != serviceIndex_.end()) {
+            if (const std::size_t holders = services_[it->second]->holders(); holders > 0)
+                refuseReplacing(typeid(T).name(), holders);
             services_[it->second] = std::move(impl);
         } else {
             serviceIndex_[key] = services_.size();
@@ -155,10 +163,28 @@ private:
         return nullptr;
     }
     [[noreturn]] static void missingService(const char* type);
+    [[noreturn]] static void refuseReplacing(const char* type, std::size_t holders);
     void runFixedSteps();
     static bool startIfNeeded(Behaviour& b);
     template <class F> void forEachBehaviour(F&& call);
+    // Run with `destroying_` set: a destroy asked for meanwhile is queued, not done on the spot.
     void destroyNow(Object& object);
+    // Destroys what is due in the queues; true when it found anything (which may have queued more).
+    bool destroyDue();
+    // Clears `destroying_` when the scope that set it ends, however it ends.
+    class DestroyingScope {
+    public:
+        explicit DestroyingScope(bool& flag, bool owns = true) : flag_(flag), owns_(owns) {}
+        ~DestroyingScope() {
+            if (owns_) flag_ = false;
+        }
+        DestroyingScope(const DestroyingScope&) = delete;
+        DestroyingScope& operator=(const DestroyingScope&) = delete;
+
+    private:
+        bool& flag_;
+        bool owns_;
+    };
     static void silenceSubtree(Object& object);
     void destroyComponentNow(Component& component);
     void unloadSceneObjects();
@@ -185,7 +211,8 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool behavioursDirty_ = false;
-    Host* previous_ = nullptr;
+    // A flush of destroyed objects is running (see flushDestroyed).
+    bool destroying_ = false;
 };
 
 } // namespace engine

@@ -54,7 +54,9 @@ void Host::leaveCallbacks() {
     if (--awakeDepth_ == 0 && !inFrame_ && buildDepth_ == 0) flushDestroyed();
 }
 
-bool Host::mayDestroyAtOnce() const { return !inFrame_ && buildDepth_ == 0 && awakeDepth_ == 0; }
+bool Host::mayDestroyAtOnce() const {
+    return !inFrame_ && buildDepth_ == 0 && awakeDepth_ == 0 && !destroying_;
+}
 
 void Host::registerComponent(Component& component) {
     if (component.isBehaviour()) {
@@ -154,8 +156,20 @@ void Host::destroy(Component& component) {
 }
 
 void Host::flushDestroyed() {
+    // An onDisable or onDestroy that destroys something joins the queue this flush is working
+    // through: destroying it at once, from inside, would free objects the outer loops still hold.
+    if (destroying_) return;
+    destroying_ = true;
+    const DestroyingScope scope(destroying_);
+    while (destroyDue()) {
+    }
+    compactBehaviours();
+}
+
+bool Host::destroyDue() {
     std::vector<Ref<Component>> components;
     components.swap(pendingComponentDestroy_);
+    bool any = !components.empty();
     for (auto& ref : components)
         if (Component* c = ref.get()) destroyComponentNow(*c);
 
@@ -171,9 +185,10 @@ void Host::flushDestroyed() {
         }
     }
     pendingDestroy_ = std::move(keep);
+    any = any || !due.empty();
     for (auto& ref : due)
         if (Object* o = ref.get()) destroyNow(*o);
-    compactBehaviours();
+    return any;
 }
 
 void Host::destroyComponentNow(Component& c) {
@@ -196,11 +211,16 @@ void Host::destroyComponentNow(Component& c) {
 }
 
 void Host::destroyNow(Object& object) {
-    if (object.handleGeneration() == 0) return;
+    // Already leaving further up the stack (a scene load asked for by its own onDestroy).
+    if (object.handleGeneration() == 0 || object.leaving_) return;
+    object.leaving_ = true;
     object.destroyPending_ = true;
-    // Children leave before their parent.
-    std::vector<Transform*> children = object.transform().children();
-    for (Transform* child : children) destroyNow(child->object());
+    // Children leave before their parent. Held by Ref: one child's onDestroy may take a sibling along.
+    std::vector<Ref<Object>> children;
+    for (Transform* child : object.transform().children())
+        children.emplace_back(&child->object());
+    for (auto& child : children)
+        if (Object* o = child.get()) destroyNow(*o);
 
     auto& comps = object.components_;
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -241,10 +261,22 @@ void Host::compactBehaviours() {
 }
 
 void Host::unloadSceneObjects() {
+    // Held by Ref: one root's onDestroy may destroy another root.
+    std::vector<Ref<Object>> roots;
     for (Object* root : rootObjects())
-        if (!root->survivesLoad_ && root->handleGeneration() != 0) destroyNow(*root);
+        if (!root->survivesLoad_) roots.emplace_back(root);
+    const bool outermost = !destroying_;
+    destroying_ = true;
+    {
+        const DestroyingScope scope(destroying_, outermost);
+        for (auto& root : roots)
+            if (Object* o = root.get()) destroyNow(*o);
+        if (outermost)
+            while (destroyDue()) {
+            }
+    }
     std::erase_if(pendingDestroy_, [](const auto& p) { return !p.first; });
-    compactBehaviours();
+    if (outermost) compactBehaviours();
 }
 
 } // namespace engine

@@ -2,9 +2,12 @@
 // at fixed points of the frame. Tests replace services with their own implementations.
 #pragma once
 
+#include <cstddef>
+
 namespace engine {
 
 class Host;
+template <class T> class ServiceHold;
 
 class HostService {
 public:
@@ -27,6 +30,14 @@ public:
     virtual void sceneUnloading(Host&) {}
     virtual void sceneStarting(Host&) {}
     virtual void sceneLoaded(Host&) {}
+
+    // Components that keep a pointer to this service (through a ServiceHold). While any does,
+    // the host refuses to replace the service: the pointer would outlive what it names.
+    std::size_t holders() const { return holders_; }
+
+private:
+    template <class T> friend class ServiceHold;
+    std::size_t holders_ = 0;
 };
 
 } // namespace engine

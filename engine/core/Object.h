@@ -139,6 +139,8 @@ private:
     bool activeInHierarchy_ = true;
     bool survivesLoad_ = false;
     bool destroyPending_ = false;
+    // Its destruction has begun (callbacks of it and its children are running).
+    bool leaving_ = false;
     std::uint64_t serial_;
     std::size_t storeIndex_ = 0;
     std::vector<std::unique_ptr<Component>> components_;

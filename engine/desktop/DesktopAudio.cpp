@@ -33,16 +33,28 @@ std::string DesktopAudio::description() const {
 }
 
 std::unique_ptr<DesktopAudio> DesktopAudio::openQuietly(const AudioDeviceDesc& desc, std::string* why) {
-    auto fail = [why](std::string reason) {
-        if (why) *why = std::move(reason);
-        return std::unique_ptr<DesktopAudio>();
-    };
+    if (!startSubsystem(desc, why)) return nullptr;
+    auto audio = openDevice(desc, why);
+    if (!audio) stopSubsystem();
+    return audio;
+}
+
+bool DesktopAudio::startSubsystem(const AudioDeviceDesc& desc, std::string* why) {
     // An asked-for driver wins over the environment's; otherwise the environment (or SDL) chooses.
     if (desc.driver.empty())
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     else
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, desc.driver.c_str(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
+    if (why) *why = SDL_GetError();
+    return false;
+}
+
+void DesktopAudio::stopSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::unique_ptr<DesktopAudio> DesktopAudio::openDevice(const AudioDeviceDesc& desc, std::string* why) {
     SDL_AudioSpec want{};
     want.freq = desc.rate;
     want.format = AUDIO_F32SYS;
@@ -53,9 +65,8 @@ std::unique_ptr<DesktopAudio> DesktopAudio::openQuietly(const AudioDeviceDesc& d
     SDL_AudioSpec have{};
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device == 0) {
-        std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return fail(reason);
+        if (why) *why = SDL_GetError();
+        return nullptr;
     }
     const char* driver = SDL_GetCurrentAudioDriver();
     std::unique_ptr<DesktopAudio> audio(new DesktopAudio(device, have.freq, driver ? driver : ""));

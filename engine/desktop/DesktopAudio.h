@@ -26,9 +26,17 @@ class DesktopAudio : public Mixer {
 public:
     // Null, with a logged warning, when no device opens.
     static std::unique_ptr<DesktopAudio> open(const AudioDeviceDesc& desc = {});
-    // The same without logging, the reason for no device in `why`: safe on a worker thread, so
-    // the device can be probed (60-150 ms on some machines) while the first frame is drawn.
+    // The same without logging, the reason for no device in `why`. Main thread only.
     static std::unique_ptr<DesktopAudio> openQuietly(const AudioDeviceDesc& desc, std::string* why);
+    // The two halves of openQuietly, so the slow one (60-150 ms on some machines) can run while the
+    // first frame is drawn (see AudioProbe). Starting SDL's audio, with the driver hint, touches SDL's
+    // own state and must happen on the main thread; false, with the reason, when it does not start.
+    static bool startSubsystem(const AudioDeviceDesc& desc, std::string* why);
+    // Safe on a worker thread once the subsystem runs. A device that opens owns one start of the
+    // subsystem (its destructor stops it); without one, the caller still has to stop it.
+    static std::unique_ptr<DesktopAudio> openDevice(const AudioDeviceDesc& desc, std::string* why);
+    // Main thread only: undoes one startSubsystem.
+    static void stopSubsystem();
     // The line the log should say about a device that opened.
     std::string description() const;
     // Opens the device and makes it the host's mixer; false (the null mixer stays) without one.

@@ -22,14 +22,8 @@
 namespace engine {
 
 DesktopLoop::DesktopLoop(Host& host, DesktopWindow& window, const AudioDeviceDesc& audio)
-    : host_(host), window_(window), input_(host) {
+    : host_(host), window_(window), input_(host), audio_(audio) {
     DesktopRenderer::install(host, window);
-    audio_ = std::async(std::launch::async, [audio, this] {
-        auto device = DesktopAudio::openQuietly(audio, &audioProblem_);
-        // SDL keeps per-thread state (its error text) that it frees only for threads it started itself.
-        SDL_TLSCleanup();
-        return device;
-    });
     input_.enableControllers();
     syncWindow();
 }
@@ -40,11 +34,12 @@ DesktopLoop::~DesktopLoop() {
 }
 
 bool DesktopLoop::settleAudio(bool wait) {
-    if (!audio_.valid()) return true;
-    if (!wait && audio_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-    std::unique_ptr<DesktopAudio> device = audio_.get();
+    if (audioSettled_) return true;
+    if (!audio_.finished(wait)) return false;
+    audioSettled_ = true;
+    std::unique_ptr<DesktopAudio> device = audio_.take();
     if (!device) {
-        Log::warning("DesktopAudio: no sound device (" + audioProblem_ + "); the game runs silent");
+        Log::warning("DesktopAudio: no sound device (" + audio_.problem() + "); the game runs silent");
         return true;
     }
     Log::info(device->description());

@@ -2,19 +2,20 @@
 // host frame of the real time that passed (capped, so a stall does not leap the game ahead), and
 // shows the picture the renderer drew, at the display's pace (vsync) or, without it, at most
 // `frameLimit` turns a second. Setting it up installs the renderer, the input devices and the
-// sound device; the sound device is probed on a worker thread (it can take 150 ms) and joins the
-// host on a later turn, so the first frame does not wait for it. The player's conventions live
-// here too: F11 and Alt+Enter switch full screen, F12 saves a screenshot in the pictures folder,
-// and losing the focus or minimising the window tells the host's AppFocus and mutes the sound.
+// sound device; the sound device is opened on a worker thread (it can take 150 ms; SDL itself is
+// set up on the main thread) and joins the host on a later turn, so the first frame does not wait. The
+// player's conventions live here too: F11 and Alt+Enter switch full screen, F12 saves a screenshot in the
+// pictures folder, and losing the focus or minimising the window tells the host's AppFocus and mutes the
+// sound.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <string>
 
+#include "engine/desktop/AudioProbe.h"
 #include "engine/desktop/DesktopAudio.h"
 #include "engine/desktop/DesktopInput.h"
 
@@ -70,8 +71,8 @@ private:
     Host& host_;
     DesktopWindow& window_;
     DesktopInput input_;
-    std::future<std::unique_ptr<DesktopAudio>> audio_;
-    std::string audioProblem_;
+    AudioProbe audio_;
+    bool audioSettled_ = false;
     std::uint64_t frames_ = 0;
     // SDL keeps the screen awake while a window is open; the app's sleep setting decides here.
     int appliedSleepTimeout_ = 0;

@@ -93,7 +93,7 @@ GLuint GlTextureCache::get(const TexturePtr& texture, Use use) {
     // An expired owner at the same address is a new texture that happens to live where an old one did.
     const bool fresh = entry.name == 0 || entry.owner.expired();
     if (entry.name == 0) gl_.GenTextures(1, &entry.name);
-    // A texture assigned over with another picture starts its version again: its size tells.
+    // A texture assigned over with another picture takes that picture's version; its size is checked too.
     if (fresh || entry.version != texture->version() || entry.width != texture->width() ||
         entry.height != texture->height()) {
         upload(entry.name, *texture);

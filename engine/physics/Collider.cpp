@@ -15,7 +15,7 @@ Collider::~Collider() {
 }
 
 void Collider::onEnable() {
-    physics_ = &host().service<Physics>();
+    physics_.hold(host().service<Physics>());
     PhysicsInternals::registry(*physics_).addCollider(*this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ServiceHold.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 class btCollisionShape;
@@ -44,7 +45,7 @@ public:
     // Never gathered into a body (a character controller is its own mover).
     virtual bool standsAlone() const { return false; }
     std::uint32_t physicsId() const { return physicsId_; }
-    Physics* physics() const { return physics_; }
+    Physics* physics() const { return physics_.get(); }
 
 protected:
     Collider() = default;
@@ -62,7 +63,7 @@ protected:
 
 private:
     friend class ActorRegistry;
-    Physics* physics_ = nullptr;
+    ServiceHold<Physics> physics_;
     PhysicsActor* home_ = nullptr;
     std::uint32_t physicsId_ = 0;
     bool trigger_ = false;

@@ -52,7 +52,7 @@ Rigidbody::~Rigidbody() {
 }
 
 void Rigidbody::onEnable() {
-    physics_ = &host().service<Physics>();
+    physics_.hold(host().service<Physics>());
     PhysicsInternals::registry(*physics_).addBody(*this);
 }
 

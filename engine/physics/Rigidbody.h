@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ServiceHold.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/RigidbodyConstraints.h"
 
@@ -115,7 +116,7 @@ private:
     btTransform bodyPose() const;
     void settingsChanged();
 
-    Physics* physics_ = nullptr;
+    ServiceHold<Physics> physics_;
     PhysicsActor* actor_ = nullptr;
     RigidbodyDesc settings_;
     // Velocities while the body is not in the world.

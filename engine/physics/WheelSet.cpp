@@ -74,7 +74,7 @@ WheelSet::~WheelSet() {
 }
 
 void WheelSet::onEnable() {
-    physics_ = &host().service<Physics>();
+    physics_.hold(host().service<Physics>());
     if (!action_) action_ = std::make_unique<WheelSetAction>(*this);
     PhysicsInternals::addAction(*physics_, *action_);
 }

@@ -16,6 +16,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/ServiceHold.h"
 #include "engine/physics/Layers.h"
 
 class btRaycastVehicle;
@@ -133,7 +134,7 @@ private:
     WheelTuning tuning_;
     std::vector<Wheel> wheels_;
     std::uint32_t groundLayers_ = Layers::defaultRaycastLayers;
-    Physics* physics_ = nullptr;
+    ServiceHold<Physics> physics_;
     std::unique_ptr<WheelSetAction> action_;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;

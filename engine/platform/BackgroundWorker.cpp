@@ -1,5 +1,7 @@
 #include "engine/platform/BackgroundWorker.h"
 
+#include <exception>
+
 namespace engine {
 
 BackgroundWorker::~BackgroundWorker() {
@@ -12,13 +14,36 @@ BackgroundWorker::~BackgroundWorker() {
     if (thread_.joinable()) thread_.join();
 }
 
-void BackgroundWorker::submit(std::function<void()> job) {
+void BackgroundWorker::submit(std::function<void()> job, FailureHandler failed) {
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        jobs_.push_back({std::move(job), std::move(failed)});
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
+}
+
+void BackgroundWorker::runGuarded(Job& job) {
+    // An exception leaving a thread's function ends the process, so none may.
+    std::exception_ptr thrown;
+    try {
+        job.work();
+        return;
+    } catch (...) {
+        thrown = std::current_exception();
+    }
+    try {
+        std::string reason = "an exception of an unknown kind";
+        try {
+            std::rethrow_exception(thrown);
+        } catch (const std::exception& e) {
+            reason = e.what();
+        } catch (...) {
+        }
+        if (job.failed) job.failed(reason);
+    } catch (...) {
+        // The report itself failed (out of memory, most likely): there is no one left to tell.
+    }
 }
 
 void BackgroundWorker::run() {
@@ -26,12 +51,12 @@ void BackgroundWorker::run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (stopping_) return;
-        std::function<void()> job = std::move(jobs_.front());
+        Job job = std::move(jobs_.front());
         jobs_.pop_front();
         lock.unlock();
-        job();
+        runGuarded(job);
         // The job's captures go before the lock is taken again, so nothing it held outlives it.
-        job = nullptr;
+        job = {};
         lock.lock();
     }
 }

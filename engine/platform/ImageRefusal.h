@@ -16,6 +16,11 @@ inline bool withinPixels(std::uint64_t width, std::uint64_t height, std::int64_t
     return width > 0 && height > 0 && maxPixels > 0 && width * height <= static_cast<std::uint64_t>(maxPixels);
 }
 
+inline std::string outOfMemory(std::uint64_t width, std::uint64_t height) {
+    return "there is not enough memory for the image's " + std::to_string(width) + " x " +
+           std::to_string(height) + " pixels";
+}
+
 inline std::string damaged(const char* library, const std::string& detail) {
     return "the image is damaged (" + std::string(library) + ": " + detail + ")";
 }

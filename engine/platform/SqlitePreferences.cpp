@@ -11,6 +11,7 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -51,6 +52,13 @@ private:
     sqlite3_stmt* stmt_ = nullptr;
     int code_ = SQLITE_OK;
 };
+
+// A column's text, or nothing where SQLite gives none: a NULL, or no memory to turn the value into text.
+std::optional<std::string_view> columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return std::nullopt;
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
 
 std::string quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -222,8 +230,7 @@ SqlitePreferences::Attempt SqlitePreferences::openAndLoad() {
         if (journal.prepareCode() != SQLITE_OK) return fail(journal.prepareCode(), false);
         code = journal.step();
         if (code != SQLITE_ROW) return fail(code, false);
-        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
-        if (mode == nullptr || std::string_view(mode) != "wal")
+        if (columnText(journal.get(), 0) != "wal")
             return {Outcome::Failed, "the WAL journal could not be turned on"};
     }
     // FULL syncs the WAL on every commit, so a changed value survives a crash or power cut once set returns.
@@ -297,9 +304,9 @@ SqlitePreferences::Attempt SqlitePreferences::checkSchema(bool& fresh) {
     if (check.prepareCode() != SQLITE_OK) return fail(check.prepareCode(), true);
     code = check.step();
     if (code != SQLITE_ROW) return fail(code, true);
-    const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-    if (verdict == nullptr || std::string_view(verdict) != "ok")
-        return {Outcome::Damaged, verdict ? std::string(verdict) : std::string("integrity check failed")};
+    const std::optional<std::string_view> verdict = columnText(check.get(), 0);
+    if (verdict != "ok")
+        return {Outcome::Damaged, verdict ? std::string(*verdict) : std::string("integrity check failed")};
     return {};
 }
 
@@ -309,8 +316,13 @@ SqlitePreferences::Attempt SqlitePreferences::loadRows() {
     int code;
     while ((code = rows.step()) == SQLITE_ROW) {
         sqlite3_stmt* row = rows.get();
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-        std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+        const std::optional<std::string_view> keyText = columnText(row, 0);
+        if (!keyText) {
+            // The layout forbids it, but a file is outside data: such a row is not the empty key's.
+            Log::error("preferences store " + quoted(file_) + ": a row without a key is ignored");
+            continue;
+        }
+        std::string key(*keyText);
         const int kind = sqlite3_column_int(row, 1);
         const int type = sqlite3_column_type(row, 2);
         if (kind == IntKind && type == SQLITE_INTEGER) {
@@ -322,14 +334,12 @@ SqlitePreferences::Attempt SqlitePreferences::loadRows() {
         } else if (kind == FloatKind && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             loadValue(std::move(key), static_cast<float>(sqlite3_column_double(row, 2)));
             continue;
-        } else if (kind == FloatKind && type == SQLITE_TEXT &&
-                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2))) == nanText) {
+        } else if (kind == FloatKind && type == SQLITE_TEXT && columnText(row, 2) == nanText) {
             loadValue(std::move(key), std::numeric_limits<float>::quiet_NaN());
             continue;
-        } else if (kind == TextKind && type == SQLITE_TEXT) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            loadValue(std::move(key),
-                      std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 2))));
+        } else if (const auto text =
+                       kind == TextKind && type == SQLITE_TEXT ? columnText(row, 2) : std::nullopt) {
+            loadValue(std::move(key), std::string(*text));
             continue;
         }
         // One unreadable row is not a reason to throw the whole file away; it stays in the file untouched.

@@ -325,10 +325,16 @@ void WebClient::poll() {
         } else if (request.kind_ == WebRequest::Kind::Image) {
             auto result = std::make_shared<Decodes::Result>();
             decodes_->pending.push_back({transfer->request, transfer->loggableUrl, result});
-            worker_.submit([decoder = decoder_, result, bytes = std::move(transfer->body)] {
-                result->texture = decoder.decode(bytes, &result->error);
-                result->ready.store(true, std::memory_order_release);
-            });
+            worker_.submit(
+                [decoder = decoder_, result, bytes = std::move(transfer->body)] {
+                    result->texture = decoder.decode(bytes, &result->error);
+                    result->ready.store(true, std::memory_order_release);
+                },
+                [result](const std::string& reason) {
+                    result->texture = nullptr;
+                    result->error = "the image could not be decoded (" + reason + ")";
+                    result->ready.store(true, std::memory_order_release);
+                });
             continue;
         }
         request.text_ = std::move(transfer->body);

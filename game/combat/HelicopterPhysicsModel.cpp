@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Host.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "game/progress/_PlayerPrefs.h"
 
@@ -32,7 +31,7 @@ float pullBack(float value, float dt) {
 
 HelicopterPhysicSettings* HelicopterPhysicsModel::settings() const {
     auto* s = dynamic_cast<HelicopterPhysicSettings*>(PhysicSettings.get());
-    if (!s) engine::Log::error("No compatible type");
+    if (!s) setupFaults_.error("No compatible type");
     return s;
 }
 
@@ -172,6 +171,7 @@ void HelicopterPhysicsModel::LiftStep(HelicopterPhysicSettings& s, engine::Rigid
     const float ratio = currentHeightForce > 0 ? engine::math::clamp01(h / currentHeightForce) : 1.0f;
     const float up = currentHeightForce * (1 - ratio);
     const float v = up * m * ev + m * gravityPull;
+    // The whole velocity, not only its vertical part: what the move step pushed lasts one step.
     body.setVelocity({0, v * dt, 0});
 }
 

@@ -1,10 +1,11 @@
 // The helicopter's flight model. Not aerodynamics: the action list moves a few state values
-// (engine force, lift force, a two-axis move state), and each physics step sets the vertical
-// velocity from a lift law that fades out with altitude, pushes and yaws the body for one step,
-// and tilts it for pitch and roll. Each helicopter level caps the lift force, so each has its
-// own ceiling.
+// (engine force, lift force, a two-axis move state), and each physics step replaces the body's
+// whole velocity (the horizontal part too) with a vertical one from a lift law that fades out with
+// altitude, pushes and yaws the body for that one step, and tilts it for pitch and roll. Each helicopter
+// level caps the lift force, so each has its own ceiling.
 #pragma once
 
+#include "engine/core/LogOnce.h"
 #include "engine/core/Math.h"
 #include "game/combat/HelicopterPhysicSettings.h"
 #include "game/combat/PlayerPhysicsModel.h"
@@ -25,8 +26,8 @@ public:
     bool isOnGround = false;
     bool isSlowTransform = false;
 
-    // The settings as the helicopter's kind; logs "No compatible type" and answers null when
-    // they are of another kind (or missing), and the step that asked is skipped.
+    // The settings as the helicopter's kind; logs "No compatible type" (once for this model) and
+    // answers null when they are of another kind (or missing), and the step that asked is skipped.
     HelicopterPhysicSettings* settings() const;
     // Engine force as a fraction of its maximum, 0 … 1; 0 without usable settings.
     float EngineValue() const;
@@ -48,6 +49,9 @@ private:
     void LiftStep(HelicopterPhysicSettings& s, engine::Rigidbody& body, float dt);
     void MoveStep(HelicopterPhysicSettings& s, engine::Rigidbody& body, float dt);
     void TiltStep(HelicopterPhysicSettings& s, engine::Rigidbody& body, float dt);
+
+    // The settings are asked for several times a step; their fault is reported once.
+    mutable engine::LogOnce setupFaults_;
 };
 
 } // namespace Heliwing::PhysicsModel

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Gui.h"
 #include "engine/render/Screen.h"
+#include "game/SceneArray.h"
 #include "game/combat/Aiming.h"
 #include "game/combat/CombatRandom.h"
 #include "game/combat/DamageBase.h"
@@ -147,11 +148,14 @@ void WeaponLauncher::Shoot() {
     engine::Vec3 position = transform().position();
     engine::Quat rotation = transform().rotation();
     if (!MissileOuter.empty()) {
-        if (engine::Object* outer = MissileOuter[static_cast<std::size_t>(currentOuter)].get()) {
+        // An index outside the array (set in the scene, or left from a longer one) is a set-up fault:
+        // logged, the launcher's own pose stands in, and the turn starts again at the first point.
+        const auto* entry = game::sceneValue(MissileOuter, currentOuter, "WeaponLauncher", "MissileOuter");
+        if (engine::Object* outer = entry ? entry->get() : nullptr) {
             position = outer->transform().position();
             rotation = outer->transform().rotation();
         }
-        currentOuter += 1;
+        currentOuter = entry ? currentOuter + 1 : 0;
         if (currentOuter >= static_cast<int>(MissileOuter.size())) currentOuter = 0;
     }
 

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr const char* kOwner = "GamePlayScript";
-// `gas` belongs to the car scene, which sits at this build position.
-constexpr int kSceneWithGas = 4;
+// `gas` belongs to the car scene.
+constexpr const char* kSceneWithGas = game::kCarScene;
 
 std::string CurrentLevelText() { return std::to_string(_PlayerPrefs::GetCurrentLevelNumber()); }
 
@@ -171,8 +171,9 @@ void GamePlayScript::LevelWin() {
                                    std::to_string(level));
     ColorChangeToZero();
     CheckForRateUs();
-    // What one win stores (completion marks, stars, the level it opens) reaches the disk as one commit,
-    // so a crash keeps all of it or none.
+    // What the win stores at once (completion marks, stars, the level the first unlock stage opens)
+    // reaches the disk as one commit, so a crash keeps all of it or none. The star-count stages open
+    // their level 0.8 s later (WaitForLevelOpen), in a commit of their own.
     const engine::PreferencesBatch result(_PlayerPrefs::Store());
     if (level == 12) {
         _PlayerPrefs::SetAllLevelCompletion(1);
@@ -331,4 +332,6 @@ void GamePlayScript::PlaySoundOf(const char* objectName) {
                            "\" with a sound");
 }
 
-bool GamePlayScript::InSceneWithGas() const { return host().scenes().activeSceneBuildIndex() == kSceneWithGas; }
+bool GamePlayScript::InSceneWithGas() const {
+    return host().scenes().activeSceneName() == kSceneWithGas;
+}

@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/Host.h"
-#include "engine/core/Log.h"
 #include "game/racing/Rankline_CheckpointLimiter.h"
 #include "game/racing/Rankline_Lap.h"
 #include "game/racing/Rankline_PositionSensor.h"
@@ -73,7 +72,7 @@ bool Rankline_Position::findStorage() {
     if (!storageObject) {
         storageObject = host().find(Rankline_Storage::kObjectName);
         if (!storageObject) {
-            engine::Log::error("Rankline Error: Storage object not found in scene. Use the Rankline Editor "
+            setupFaults_.error("Rankline Error: Storage object not found in scene. Use the Rankline Editor "
                                "Window to create one");
             return false;
         }
@@ -81,8 +80,9 @@ bool Rankline_Position::findStorage() {
     if (!storageScript) {
         storageScript = storageObject->getComponent<Rankline_Storage>();
         if (!storageScript) {
-            engine::Log::error("Rankline Error: Storage object not setup correctly in scene. Use the Rankline "
-                               "Editor Window to do this properly");
+            setupFaults_.error(
+                "Rankline Error: Storage object not setup correctly in scene. Use the Rankline "
+                "Editor Window to do this properly");
             return false;
         }
     }
@@ -103,8 +103,9 @@ bool Rankline_Position::findClosestSensor(const Rankline_Storage& storage) {
     }
     closestSensor = best;
     if (!best) {
-        engine::Log::error("Rankline Error: No active PositionSensors found. Create them in the Rankline Editor "
-                           "Window");
+        setupFaults_.error(
+            "Rankline Error: No active PositionSensors found. Create them in the Rankline Editor "
+            "Window");
         return false;
     }
     currentNearestPosition = best->thisPosition;
@@ -158,7 +159,8 @@ bool Rankline_Position::findNeighbours(const Rankline_Storage& storage) {
     nearestLast = nearestWithNumber(storage, previous, *this);
     nearestNext = nearestWithNumber(storage, next, *this);
     if (!nearestLast || !nearestNext) {
-        engine::Log::error("Rankline Error: Position Sensors last and next positions do not exist in some cases");
+        setupFaults_.error(
+            "Rankline Error: Position Sensors last and next positions do not exist in some cases");
         return false;
     }
     float toLast = distanceBetween(*this, *nearestLast);

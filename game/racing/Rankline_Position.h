@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "game/racing/Rankline_TrackedRacer.h"
 
@@ -60,4 +61,6 @@ private:
     bool lapFrozen() const;
 
     bool cappedByLimiter_ = false;
+    // The set-up faults below are met on every frame; each is said once by each racer.
+    engine::LogOnce setupFaults_;
 };

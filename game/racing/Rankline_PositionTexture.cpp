@@ -1,6 +1,5 @@
 #include "game/racing/Rankline_PositionTexture.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "game/racing/RanklineReadout.h"
 #include "game/racing/Rankline_Position.h"
@@ -13,7 +12,7 @@ void Rankline_PositionTexture::update() {
     const Rankline_Position* pos = rankline::fetchPosition(*this, posScript, "Rankline_PositionTexture", false);
     if (!pos) return;
     if (raceTextures.size() < rankline::racerCount(*pos)) {
-        engine::Log::error(
+        setupFaults_.error(
             "Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned.");
         return;
     }

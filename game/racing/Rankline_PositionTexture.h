@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -21,4 +22,8 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // Too few pictures for the racers is met every frame; it is said once.
+    engine::LogOnce setupFaults_;
 };

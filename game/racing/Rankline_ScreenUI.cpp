@@ -1,6 +1,5 @@
 #include "game/racing/Rankline_ScreenUI.h"
 
-#include "engine/core/Log.h"
 #include "game/racing/RanklineReadout.h"
 #include "game/racing/Rankline_Position.h"
 
@@ -16,7 +15,8 @@ void Rankline_ScreenUI::update() {
         return;
     }
     if (raceSprites.size() < rankline::racerCount(*pos)) {
-        engine::Log::error("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned.");
+        setupFaults_.error(
+            "Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned.");
         return;
     }
     if (place >= 1 && static_cast<std::size_t>(place) <= raceSprites.size())

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/LogOnce.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -27,4 +28,8 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    // Too few pictures for the racers is met every frame; it is said once.
+    engine::LogOnce setupFaults_;
 };

@@ -80,6 +80,22 @@ TEST(EventTest, TokensAreNeverReusedSoAStaleTokenCannotDetachANewcomer) {
     EXPECT_TRUE(event.attached(fresh));
 }
 
+TEST(EventTest, ATokenOfAnotherEventIsRefusedAndDetachesNothing) {
+    Event<> a;
+    Event<int> b;
+    int bCalls = 0;
+    const EventToken fromA = a.subscribe([] {});
+    const EventToken fromB = b.subscribe([&](int) { ++bCalls; });
+    EXPECT_NE(fromA, fromB);
+    EXPECT_FALSE(b.unsubscribe(fromA));
+    EXPECT_FALSE(b.attached(fromA));
+    b.invoke(1);
+    EXPECT_EQ(bCalls, 1) << "b's handler is still attached";
+    EXPECT_TRUE(a.attached(fromA));
+    EXPECT_FALSE(a.unsubscribe(fromB));
+    EXPECT_TRUE(a.unsubscribe(fromA));
+}
+
 TEST(EventTest, AHandlerThatDetachesItselfFinishesItsCall) {
     Event<> event;
     std::string seen;

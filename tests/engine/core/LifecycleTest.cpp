@@ -1,6 +1,7 @@
 // The order of callbacks across scene load, mid-frame creation, deactivation and destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     explicit Recorder(std::string id) : id_(std::move(id)) {}
     std::function<void(Recorder&)> onUpdate;
     std::function<void(Recorder&)> onAwake;
+    std::function<void(Recorder&)> onDestroying;
 
 protected:
     void awake() override {
@@ -33,7 +35,10 @@ protected:
     }
     void lateUpdate() override { log("lateUpdate"); }
     void onDisable() override { log("onDisable"); }
-    void onDestroy() override { log("onDestroy"); }
+    void onDestroy() override {
+        log("onDestroy");
+        if (onDestroying) onDestroying(*this);
+    }
 
 private:
     void log(const char* what) {
@@ -262,6 +267,112 @@ TEST_F(LifecycleTest, AnObjectThatRemovesItselfWhileItsSceneLoadsNeverStarts) {
     host.runFrame(0.02); // the load of A happens at the end of this frame
     host.runFrame(0.02);
     EXPECT_EQ(events, (std::vector<std::string>{"dup.awake", "dup.onEnable", "dup.onDisable", "dup.onDestroy"}));
+}
+
+// An onDestroy that destroys another object: the other joins the destruction that is running. It
+// still answers until that callback returns, it leaves exactly once, and it has left by the time
+// the destruction that led to it is over: between frames, inside a frame and during a scene load.
+TEST_F(LifecycleTest, AnObjectDestroyedFromAnotherOnDestroyJoinsThatDestruction) {
+    struct Case {
+        const char* what;
+        // Builds the objects (victim destroyed by the killer's onDestroy) and sets off the destruction.
+        std::function<void(Object& killer, Object& victim)> run;
+        bool siblings;
+    };
+    const std::vector<Case> cases = {
+        {"between frames, the parent of both goes",
+         [&](Object& killer, Object&) { host.destroy(killer.transform().parent()->object()); }, true},
+        {"between frames, two roots", [&](Object& killer, Object&) { host.destroy(killer); }, false},
+        {"inside a frame, two roots",
+         [&](Object& killer, Object&) {
+             killer.getComponent<Recorder>()->onUpdate = [](Recorder& self) {
+                 self.host().destroy(self.object());
+             };
+             host.runFrame(0.02);
+         },
+         false},
+        {"inside a frame, the parent of both goes",
+         [&](Object& killer, Object&) {
+             killer.getComponent<Recorder>()->onUpdate = [](Recorder& self) {
+                 self.host().destroy(self.object().transform().parent()->object());
+             };
+             host.runFrame(0.02);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object* parent = c.siblings ? &host.createObject("parent") : nullptr;
+        Transform* under = parent ? &parent->transform() : nullptr;
+        Object& killer = host.createObject("killer", under);
+        Object& victim = host.createObject("victim", under);
+        Object& bystander = host.createObject("bystander", under);
+        Ref<Object> victimRef(victim), bystanderRef(bystander), killerRef(killer);
+        killer.addComponent<Recorder>("killer");
+        victim.addComponent<Recorder>("victim");
+        bystander.addComponent<Recorder>("bystander");
+        host.runFrame(0.02);
+        events.clear();
+        bool victimAnsweredInside = false;
+        killer.getComponent<Recorder>()->onDestroying = [&](Recorder& self) {
+            Object* v = victimRef.get();
+            ASSERT_NE(v, nullptr);
+            self.host().destroy(*v);
+            victimAnsweredInside = static_cast<bool>(victimRef) && victimRef->destroyPending();
+        };
+        c.run(killer, victim);
+        EXPECT_TRUE(victimAnsweredInside) << "the victim still answers inside the callback that destroyed it";
+        EXPECT_FALSE(killerRef);
+        EXPECT_FALSE(victimRef) << "the victim has left once the destruction is over";
+        EXPECT_EQ(std::count(events.begin(), events.end(), "victim.onDestroy"), 1);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "killer.onDestroy"), 1);
+        if (c.siblings) {
+            EXPECT_FALSE(bystanderRef);
+        } else {
+            EXPECT_TRUE(bystanderRef);
+            host.destroy(bystander);
+        }
+        EXPECT_EQ(host.objectCount(), 0u);
+    }
+}
+
+TEST_F(LifecycleTest, ASceneLoadWhoseRootsDestroyEachOtherLeavesEachOnce) {
+    // Each root destroys the next one (and the last its child) from onDestroy while the old scene goes.
+    host.scenes().registry().add("A", 0, [](Host& h) {
+        for (const char* name : {"r1", "r2", "r3"})
+            h.createObject(name).addComponent<Recorder>(name);
+        h.createObject("r3child", &h.find("r3")->transform()).addComponent<Recorder>("r3child");
+    });
+    host.scenes().registry().add("B", 1, [](Host& h) { h.createObject("n").addComponent<Recorder>("n"); });
+    auto chain = [&] {
+        auto killNext = [&](const char* self, const char* next) {
+            host.find(self)->getComponent<Recorder>()->onDestroying = [&host = host, next](Recorder&) {
+                if (Object* o = host.find(next)) host.destroy(*o);
+            };
+        };
+        killNext("r1", "r2");
+        killNext("r2", "r3");
+        killNext("r3child", "r1");
+    };
+    for (const bool insideFrame : {false, true}) {
+        SCOPED_TRACE(insideFrame ? "requested inside a frame" : "between frames");
+        host.scenes().loadScene("A");
+        chain();
+        events.clear();
+        if (insideFrame) {
+            host.find("r1")->getComponent<Recorder>()->onUpdate = [](Recorder& self) {
+                self.host().scenes().loadScene("B");
+            };
+            host.runFrame(0.02);
+        } else {
+            host.scenes().loadScene("B");
+        }
+        for (const char* name : {"r1", "r2", "r3", "r3child"})
+            EXPECT_EQ(std::count(events.begin(), events.end(), std::string(name) + ".onDestroy"), 1) << name;
+        EXPECT_EQ(events.back(), "n.onEnable");
+        EXPECT_EQ(host.objectCount(), 1u);
+        EXPECT_NE(host.find("n"), nullptr);
+    }
 }
 
 TEST_F(LifecycleTest, QuitReachesEveryActiveBehaviourOnce) {

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/desktop/DesktopLoop.h"
-#include "engine/platform/AppFocus.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppFocus.h"
 #include "engine/render/Camera.h"
 #include "tests/engine/desktop/OffscreenWindow.h"
+#include "tests/engine/desktop/SdlCallThreads.h"
 #include "tests/engine/ui/UiBuilder.h"
 #include "tests/support/TempDirectory.h"
 
@@ -166,8 +170,11 @@ TEST_F(DesktopLoopTest, F12SavesAScreenshotInThePicturesFolderAndF11AndAltEnterS
 }
 
 TEST_F(DesktopLoopTest, TheSoundDeviceJoinsWithoutHoldingUpTheFirstFrame) {
+    desktoptest::clearSdlSetUpCalls();
     DesktopLoop loop(*host, *window(), quietDevice);
     EXPECT_TRUE(loop.settleAudio(true));
+    EXPECT_EQ(desktoptest::sdlSetUpCallsOffThread(std::this_thread::get_id()), std::vector<std::string>{})
+        << "SDL is set up on the main thread only; the worker just opens the device";
     EXPECT_TRUE(loop.settleAudio()) << "settled once, settled for good";
     EXPECT_EQ(host->service<Audio>().mixer().rate(), 44100) << "the dummy device mixes now";
 }

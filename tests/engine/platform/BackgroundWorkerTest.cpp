@@ -4,8 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <mutex>
+#include <new>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,6 +58,43 @@ TEST(BackgroundWorker, GoingAwayWaitsForTheRunningJobAndDropsTheRest) {
     }
     EXPECT_TRUE(firstFinished) << "the running job was not cut off";
     EXPECT_EQ(laterRan, 0) << "jobs not started are dropped";
+}
+
+// A job that throws ends as a failure with its reason, on the worker, and the jobs after it still run.
+TEST(BackgroundWorker, AJobThatThrowsReportsWhyAndTheWorkerGoesOn) {
+    struct Case {
+        const char* what;
+        std::function<void()> job;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"out of memory", [] { throw std::bad_alloc(); }, "bad_alloc"},
+        {"a standard exception", [] { throw std::runtime_error("the picture is cursed"); },
+         "the picture is cursed"},
+        {"something else", [] { throw 42; }, "unknown kind"},
+    };
+    std::mutex mutex;
+    std::vector<std::string> reasons;
+    std::vector<std::thread::id> reportedOn;
+    std::promise<void> afterwards;
+    {
+        BackgroundWorker worker;
+        for (const Case& c : cases)
+            worker.submit(c.job, [&](const std::string& reason) {
+                std::lock_guard lock(mutex);
+                reasons.push_back(reason);
+                reportedOn.push_back(std::this_thread::get_id());
+            });
+        worker.submit([] { throw std::runtime_error("and no one listens"); });
+        worker.submit([&] { afterwards.set_value(); });
+        ASSERT_EQ(afterwards.get_future().wait_for(10s), std::future_status::ready) << "the worker went on";
+    }
+    ASSERT_EQ(reasons.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_NE(reasons[i].find(cases[i].reason), std::string::npos) << reasons[i];
+        EXPECT_NE(reportedOn[i], std::this_thread::get_id());
+    }
 }
 
 } // namespace

@@ -543,6 +543,27 @@ TEST_F(SqlitePreferencesTest, ARowOfTheWrongTypeIsSkippedAndTheRestLoads) {
     EXPECT_TRUE(store.setInt("Rate", 1));
 }
 
+// A file is outside data: one whose table lets a row go without a key (or a value) still loads the rest.
+TEST_F(SqlitePreferencesTest, RowsWithoutAKeyOrValueAreSkippedAndTheRestLoads) {
+    {
+        SqlitePreferences store(file());
+        store.setInt("Level", 6);
+        store.setString("Name", "Pip");
+    }
+    runSql(file(), "CREATE TABLE loose (key TEXT PRIMARY KEY, kind INTEGER, value);"
+                   "INSERT INTO loose SELECT key, kind, value FROM preferences;"
+                   "DROP TABLE preferences; ALTER TABLE loose RENAME TO preferences;"
+                   "INSERT INTO preferences VALUES (NULL, 0, 7), (NULL, 2, 'ghost'), ('Rate', 1, NULL);");
+    SqlitePreferences store(file());
+    EXPECT_EQ(store.getInt("Level"), 6);
+    EXPECT_EQ(store.getString("Name"), "Pip");
+    EXPECT_FALSE(store.hasKey("")) << "a row without a key is nobody's";
+    EXPECT_FALSE(store.hasKey("Rate"));
+    EXPECT_EQ(Log::count("a row without a key is ignored"), 2u);
+    EXPECT_TRUE(Log::contains(LogLevel::Error, "\"Rate\""));
+    EXPECT_TRUE(store.movedAsideTo().empty());
+}
+
 enum class LockHolder { PlainConnection, AnotherRunningCopy };
 
 class LockedStore : public SqlitePreferencesTest, public testing::WithParamInterface<LockHolder> {};

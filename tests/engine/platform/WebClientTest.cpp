@@ -2,15 +2,17 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Settings.h"
 
+#include "tests/engine/platform/LargeAllocationRefusal.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/support/TempDirectory.h"
 #include "tests/support/TestImages.h"
-#include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 using engine::Log;
 using engine::LogLevel;
@@ -24,6 +26,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::int64_t bodyCap = 4096;
+
+std::vector<engine::Rgba8> plain512() {
+    return std::vector<engine::Rgba8>(512 * 512, engine::Rgba8{40, 120, 200, 255});
+}
 
 WebLimits testLimits() {
     WebLimits limits;
@@ -99,6 +105,16 @@ protected:
                 png[i] = static_cast<char>(i * 31);
             response.set_content(png, "image/png");
         });
+        // One colour, so the files are small while their pixels take a megabyte. Made here, before any
+        // test makes memory scarce.
+        server.get("/plain.png",
+                   [png = platformtest::makePng(512, 512, plain512())](const auto&, auto& response) {
+                       response.set_content(png, "image/png");
+                   });
+        server.get("/plain.jpg",
+                   [jpg = platformtest::makeJpeg(512, 512, plain512())](const auto&, auto& response) {
+                       response.set_content(jpg, "image/jpeg");
+                   });
         server.get("/hostile.jpg", [](const auto&, auto& response) {
             response.set_content(platformtest::fuzzFile("crashes/image_decoder/dht-counts-over-256.jpg"), "image/jpeg");
         });
@@ -325,6 +341,33 @@ TEST_F(WebClientTest, AnImageThatCannotOrMustNotBeDecodedGivesAnErrorAndNoTextur
     ASSERT_TRUE(finish(next));
     EXPECT_TRUE(next->succeeded()) << next->error();
     EXPECT_EQ(client->activeCount(), 0u);
+}
+
+// The memory for a picture's pixels can run out at sizes the limits allow: the request fails with that
+// reason, nothing escapes the decoding thread, and the next picture decodes.
+TEST_F(WebClientTest, AnImageWhosePixelsFindNoMemoryFailsWithThatReasonAndTheClientGoesOn) {
+    WebClient web; // the default limits: the files are above the test limits' body cap
+    for (const char* path : {"/plain.png", "/plain.jpg"}) {
+        SCOPED_TRACE(path);
+        Log::clear();
+        std::shared_ptr<WebRequest> request;
+        const std::size_t refusedBefore = platformtest::LargeAllocationRefusal::refused();
+        {
+            const platformtest::LargeAllocationRefusal refusal(512 * 1024);
+            request = web.getImage(server.url(path));
+            ASSERT_TRUE(finish(web, request));
+        }
+        EXPECT_GT(platformtest::LargeAllocationRefusal::refused(), refusedBefore) << "the memory did run out";
+        EXPECT_FALSE(request->succeeded());
+        EXPECT_EQ(request->texture(), nullptr);
+        EXPECT_NE(request->error().find("not enough memory"), std::string::npos) << request->error();
+        EXPECT_TRUE(Log::contains(LogLevel::Error, path)) << "the failure is logged with its address";
+    }
+    auto next = web.getImage(server.url("/plain.png"));
+    ASSERT_TRUE(finish(web, next));
+    ASSERT_TRUE(next->succeeded()) << next->error();
+    EXPECT_EQ(next->texture()->width(), 512);
+    EXPECT_EQ(web.activeCount(), 0u);
 }
 
 // Whether the client goes while the picture is still arriving or while the worker decodes it, the request

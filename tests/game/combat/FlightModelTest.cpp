@@ -200,6 +200,11 @@ TEST(FlightModelTest, SettingsOfAnotherKindAreReportedAndChangeNothing) {
     h.model->ApplyPhysicActions({A::SpeedUpPressed});
     EXPECT_FLOAT_EQ(h.model->CurrentHeightForce(), force);
     EXPECT_TRUE(Log::contains(LogLevel::Error, "No compatible type"));
+    for (int step = 0; step < 5; ++step) {
+        h.model->ApplyPhysicActions({A::SpeedUpPressed, A::EngineUpSpeedPressed});
+        h.model->ProcessingPhysics();
+    }
+    EXPECT_EQ(Log::count("No compatible type"), 1u) << "met several times a step, said once by the model";
 }
 
 } // namespace

@@ -21,12 +21,14 @@ struct Range {
     CombatWorld w;
     std::vector<float> shotTimes;
     std::vector<Vec3> shotForwards;
+    std::vector<Vec3> shotPositions;
     Object* armed = nullptr;
     WeaponController* controller = nullptr;
 
     engine::Prefab marker() {
         return {"Shot", [this](Object& o) {
                     shotTimes.push_back(o.host().time().time());
+                    shotPositions.push_back(o.transform().position());
                     o.addComponent<MoverMissile>(); // a Weapon, so the launcher writes its target
                     o.getComponent<MoverMissile>()->Speed = 0;
                     o.getComponent<MoverMissile>()->SpeedMax = 0;
@@ -123,6 +125,30 @@ TEST(WeaponControllerTest, HeldFireShootsNoMoreOftenThanTwiceTheFireRate) {
         const float gap = r.shotTimes[i] - r.shotTimes[i - 1];
         EXPECT_GE(gap, 0.2f - 1e-4f) << "shot " << i;
         EXPECT_LE(gap, 0.2f + 1.0f / 60.0f + 1e-4f) << "shot " << i << " waits no longer than a frame past 0.2 s";
+    }
+}
+
+TEST(WeaponControllerTest, ALaunchPointIndexOutsideTheArrayIsASetUpFaultAndTheTurnStartsOver) {
+    for (const int outside : {5, 2, -1}) {
+        SCOPED_TRACE(outside);
+        Range r;
+        WeaponLauncher* launcher = r.arm(1, [](WeaponLauncher& l, int) {
+            l.InfinityAmmo = true;
+            for (const float x : {-1.0f, 1.0f}) {
+                Object& point = l.host().createObject("Outer", &l.transform());
+                point.transform().setLocalPosition({x, 0, 0});
+                l.MissileOuter.push_back(point.ref());
+            }
+        })[0];
+        launcher->currentOuter = outside;
+        r.w.steps(1);
+        r.fireEveryFrame(0.5, [&] { r.controller->LaunchWeapon(); });
+        ASSERT_EQ(r.shotPositions.size(), 2u);
+        EXPECT_TRUE(Log::contains(LogLevel::Error, "WeaponLauncher: MissileOuter[" + std::to_string(outside) +
+                                                       "] is outside the array (2 elements)"));
+        EXPECT_EQ(r.shotPositions[0], (Vec3{0, 5, 0})) << "the launcher's own pose stands in";
+        EXPECT_EQ(r.shotPositions[1], (Vec3{-1, 5, 0})) << "then the first launch point";
+        EXPECT_EQ(launcher->currentOuter, 1);
     }
 }
 

@@ -166,19 +166,24 @@ TEST(RanklineOrdinal, EndingsFollowTheLastDigitsOfThePlace) {
         EXPECT_EQ(rankline::withOrdinalEnding(c.place), c.text) << c.place;
 }
 
-TEST(RanklineSetup, MissingStorageIsLoggedAndNothingIsRanked) {
+// Met on every frame, each fault is said once by each racer that meets it.
+TEST(RanklineSetup, MissingStorageIsLoggedOnceByEachRacerAndNothingIsRanked) {
     TestHost host;
-    Object& racer = host.createObject("Boat");
-    auto& pos = racer.addComponent<Rankline_Position>();
-    host.runFrame(testsupport::kFrame);
-    EXPECT_TRUE(Log::contains(LogLevel::Error, "Rankline Error: Storage object not found in scene. Use the "
-                                               "Rankline Editor Window to create one"));
+    auto& pos = host.createObject("Boat").addComponent<Rankline_Position>();
+    host.createObject("Rival").addComponent<Rankline_Position>();
+    host.advanceFrames(3);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Storage object not found in scene. Use the Rankline Editor Window to "
+                   "create one"),
+        2u);
 
     Log::clear();
     host.createObject(Rankline_Storage::kObjectName); // found now, but carries no storage
-    host.runFrame(testsupport::kFrame);
-    EXPECT_TRUE(Log::contains(LogLevel::Error, "Rankline Error: Storage object not setup correctly in scene. Use "
-                                               "the Rankline Editor Window to do this properly"));
+    host.advanceFrames(3);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Storage object not setup correctly in scene. Use the Rankline Editor "
+                   "Window to do this properly"),
+        2u);
     EXPECT_EQ(pos.getRacePosition(), 0);
 }
 
@@ -191,7 +196,7 @@ TEST_F(RanklineTest, NoActiveSensorIsLogged) {
     EXPECT_FALSE(r.pos->closestSensor);
 }
 
-TEST_F(RanklineTest, MissingNeighboursAreLoggedEveryFrameAndThePlaceIsKept) {
+TEST_F(RanklineTest, MissingNeighboursAreLoggedOnceByTheRacerAndThePlaceIsKept) {
     auto a = course.addRacer("A", 5);
     auto b = course.addRacer("B", 5);
     course.place(a, 5.1f);
@@ -207,7 +212,9 @@ TEST_F(RanklineTest, MissingNeighboursAreLoggedEveryFrameAndThePlaceIsKept) {
     course.place(a, 1.1f);
     Log::clear();
     host.advanceFrames(3);
-    EXPECT_EQ(Log::count("Rankline Error: Position Sensors last and next positions do not exist in some cases"), 3u);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Position Sensors last and next positions do not exist in some cases"), 1u)
+        << "met on every frame, said once by the racer that meets it";
     EXPECT_EQ(b.pos->getRacePosition(), 1);
 }
 
@@ -342,10 +349,14 @@ TEST_F(ReadoutTest, PlaceImagesAndTexturesNeedOnePerRacer) {
     auto second = std::make_shared<Texture>();
     image.raceSprites = {Sprite::create(first)};
     texture.raceTextures = {first};
-    host.advanceFrames(2);
-    EXPECT_TRUE(Log::contains("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned."));
-    EXPECT_TRUE(
-        Log::contains("Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned."));
+    host.advanceFrames(3);
+    EXPECT_EQ(
+        Log::count("Rankline Error: Rankline_ScreenUI script does not have enough raceSprites assigned."),
+        1u);
+    EXPECT_EQ(
+        Log::count(
+            "Rankline Error: Rankline_PositionTexture script does not have enough raceTextures assigned."),
+        1u);
     EXPECT_EQ(image.positionImage->sprite(), nullptr);
 
     image.raceSprites.push_back(Sprite::create(second));
