@@ -70,26 +70,22 @@ engine::Sequence ServerIconAD::GetRequest(std::string uri) {
     }
 
     // The whole body is one JSON array; a text value holding "}" is just text.
-    const auto document = engine::JsonReader::parse(request->text(), "promotion feed");
-    if (!document || !document->is_array()) {
+    std::size_t listed = 0;
+    auto entries = engine::JsonReader::fillArray<IconAd>(request->text(), IconAd::fields(), "promotion feed", IconAd{},
+                                                         maxFeedEntries, &listed);
+    if (!entries) {
         engine::Log::error("promotion feed " + request->url() + " is not a list of entries; no icons this run");
         co_return;
     }
-    if (document->size() > maxFeedEntries)
-        engine::Log::warning("promotion feed " + request->url() + " has " + std::to_string(document->size()) +
+    if (listed > maxFeedEntries)
+        engine::Log::warning("promotion feed " + request->url() + " has " + std::to_string(listed) +
                              " entries; only the first " + std::to_string(maxFeedEntries) + " are read");
     const std::string& ownIdentifier = platform.app().appIdentifier();
     fetchedAds.clear();
-    const std::size_t read = std::min(document->size(), maxFeedEntries);
-    for (std::size_t i = 0; i < read; ++i) {
-        IconAd e;
-        if (!engine::JsonReader::fillObject((*document)[i], e, IconAd::fields(),
-                                            "promotion feed entry " + std::to_string(i)))
-            continue;
+    for (IconAd& e : *entries)
         if (e.active && e.bundle_id != ownIdentifier) fetchedAds.push_back(std::make_shared<IconAd>(std::move(e)));
-    }
-    engine::Log::info("promotion feed: " + std::to_string(fetchedAds.size()) + " of " +
-                      std::to_string(document->size()) + " entries kept");
+    engine::Log::info("promotion feed: " + std::to_string(fetchedAds.size()) + " of " + std::to_string(listed) +
+                      " entries kept");
     adsFetched = true;
     requestIcons();
     showPlacements();
