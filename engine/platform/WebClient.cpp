@@ -432,9 +432,12 @@ void WebClient::finishTransfer(void* handle, int result) {
     } else if (request.kind_ == WebRequest::Kind::Image) {
         auto decoded = std::make_shared<Decodes::Result>();
         decodes_->pending.push_back({transfer->request, transfer->loggableUrl, decoded});
-        worker_.submit([decoder = decoder_, decoded, fit = transfer->fit, bytes = std::move(transfer->body)] {
+        // The worker goes before the counter (it is the client's last member), so the job may count into it.
+        worker_.submit([decoder = decoder_, decoded, fit = transfer->fit, bytes = std::move(transfer->body),
+                        inflated = &bytesInflated_] {
             DecodeControl control{.cancelled = &decoded->cancelled};
             TexturePtr texture = decoder.decode(bytes, &decoded->error, &control);
+            inflated->fetch_add(control.bytesInflated, std::memory_order_relaxed);
             // Shrunk here, off the main thread; the full-size picture goes with this job.
             decoded->texture = ImageScaler::fitWithin(texture, fit.maxWidth, fit.maxHeight);
             decoded->ready.store(true, std::memory_order_release);

@@ -12,7 +12,9 @@
 #include "engine/platform/WebLimits.h"
 #include "engine/platform/WebRequest.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -58,6 +60,8 @@ public:
     void cancel(const std::shared_ptr<WebRequest>& request);
 
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    // Bytes of compressed image data its decodes have inflated so far: what bounds a hostile picture's cost.
+    std::uint64_t bytesInflated() const { return bytesInflated_.load(std::memory_order_relaxed); }
 
     const WebLimits& limits() const { return limits_; }
 
@@ -80,6 +84,7 @@ private:
     ImageDecoder decoder_;
     std::unique_ptr<Transfers> transfers_;
     std::unique_ptr<Decodes> decodes_;
+    std::atomic<std::uint64_t> bytesInflated_ = 0;
     // Last, so it goes first: no job runs once the rest of the client is being taken down.
     BackgroundWorker worker_;
 };

@@ -250,6 +250,26 @@ TEST_F(WebClientTest, ACancelledRequestEndsAtOnceAndNothingComesOfIt) {
     EXPECT_EQ(client->activeCount(), 0u);
 }
 
+// Four bombs once kept the worker busy for seconds each, and quitting waited for them. Now each costs no
+// more inflating than its 8 x 8 pixels need, and a client that goes abandons whatever is left.
+TEST_F(WebClientTest, FourBombsCostNoMoreInflatingThanTheirPixelsAndQuittingWaitsForNone) {
+    std::vector<std::shared_ptr<WebRequest>> bombs;
+    for (int i = 0; i < 4; ++i) bombs.push_back(client->getImage(server.url("/bomb.png")));
+    for (const auto& bomb : bombs) {
+        ASSERT_TRUE(finish(bomb));
+        EXPECT_NE(bomb->error().find("pixels need"), std::string::npos) << bomb->error();
+    }
+    EXPECT_LE(client->bytesInflated(), 4u * (8 * (1 + 8 * 4) + 1));
+
+    for (int i = 0; i < 4; ++i) bombs.push_back(client->getImage(server.url("/bomb.png")));
+    while (client->transfersRunning() + client->transfersWaiting() > 0) client->poll();
+    client.reset();
+    for (const auto& bomb : bombs) {
+        EXPECT_TRUE(bomb->done());
+        EXPECT_FALSE(bomb->succeeded());
+    }
+}
+
 TEST_F(WebClientTest, AnImageAskedToFitIsShrunkInProportionAndABombIsRefusedOnTheWay) {
     auto wide = client->getImage(server.url("/wide.png"), engine::ImageFit{.maxWidth = 16, .maxHeight = 16});
     auto small = client->getImage(server.url("/image.png"), engine::ImageFit{.maxWidth = 16, .maxHeight = 16});
