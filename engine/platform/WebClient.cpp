@@ -259,11 +259,17 @@ void WebClient::cancel(const std::shared_ptr<WebRequest>& request) {
 
 void WebClient::startWaiting() {
     auto& t = *transfers_;
-    for (auto it = t.waiting.begin(); it != t.waiting.end() && t.running < static_cast<std::size_t>(limits_.maxConnections);) {
+    // Only the head of the queue is looked at, so thousands waiting for one busy host cost a frame nothing;
+    // a transfer to another host behind them starts as the queue moves on.
+    constexpr std::size_t lookedAt = 64;
+    std::size_t skipped = 0;
+    for (auto it = t.waiting.begin(); it != t.waiting.end() && skipped < lookedAt &&
+                                      t.running < static_cast<std::size_t>(limits_.maxConnections);) {
         CURL* easy = *it;
         Transfers::Transfer& transfer = *t.active.at(easy);
         long& onHost = t.runningPerHost[transfer.hostKey];
         if (onHost >= limits_.maxConnectionsPerHost) {
+            ++skipped;
             ++it;
             continue;
         }
