@@ -160,10 +160,11 @@ void buildLevelSelection(engine::Host& host) {
     // A save that cannot be written loses every win; whoever looks after the game must hear of it where
     // they look, not only in a log.
     const std::string& notSaved = host.service<engine::PlatformServices>().progressNotSavedAt();
-    if (!notSaved.empty())
-        ui::label(canvas, "ProgressNotSaved", centred({1180, 44}, {0, 196}),
-                  "Progress cannot be saved to " + pathTail(notSaved, 80), 24,
+    if (!notSaved.empty()) {
+        Object& note = ui::card(canvas, "ProgressNotSaved", centred({1040, 46}, {0, 178}), palette::paper, 23);
+        ui::label(note, "Text", centred({1010, 40}), "Progress cannot be saved to " + pathTail(notSaved, 72), 24,
                   palette::berry);
+    }
 
     for (int page = 0; page < 3; ++page) {
         Object& p = ui::element(canvas, "Page" + std::to_string(page + 1), engine::RectTransformDesc::stretched());

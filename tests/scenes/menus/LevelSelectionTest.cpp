@@ -230,8 +230,8 @@ TEST(LevelSelectionTest, ASaveThatCannotBeWrittenIsNamedOnScreenAndInTheLog) {
         }
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->activeInHierarchy());
-        EXPECT_NE(note->getComponent<Text>()->text().find(file.string()), std::string::npos)
-            << note->getComponent<Text>()->text();
+        const Text& text = *note->getComponentInChildren<Text>();
+        EXPECT_NE(text.text().find(file.string()), std::string::npos) << text.text();
     }
 }
 
