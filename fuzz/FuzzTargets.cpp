@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ImageDecoder.h"
+#include "engine/platform/ImageScaler.h"
 #include "engine/platform/JsonReader.h"
 #include "engine/platform/SettingsFile.h"
 
@@ -64,18 +65,37 @@ const engine::JsonFields<FeedEntry>& feedFields() {
 }
 } // namespace
 
-void imageDecoder(std::string_view bytes) {
-    // Small caps keep each input fast; the limits themselves are what is under test.
+namespace {
+// Small caps keep each input fast; the limits themselves are what is under test.
+engine::ImageLimits smallLimits() {
     engine::ImageLimits limits;
     limits.maxPixels = 512 * 512;
     limits.maxChunkBytes = 256 * 1024;
     limits.maxJpegScans = 20;
+    return limits;
+}
+
+bool wholePicture(const engine::TexturePtr& texture) {
+    return !texture || texture->pixels().size() == static_cast<std::size_t>(texture->width()) * texture->height();
+}
+
+// Decodes under the small limits and traps on a broken promise: a refusal must say why, a picture must be
+// as large as it claims, and inflating stops at what the largest picture under the cap can need (16-bit
+// RGBA, a filter byte a row of each interlace pass), however much the data would give.
+engine::TexturePtr decodeChecked(std::string_view bytes) {
+    const engine::ImageLimits limits = smallLimits();
+    engine::DecodeControl control;
     std::string error;
-    const engine::TexturePtr texture = engine::ImageDecoder(limits).decode(bytes, &error);
-    // A refusal must say why; a picture must be as large as it claims.
+    engine::TexturePtr texture = engine::ImageDecoder(limits).decode(bytes, &error, &control);
     if (!texture && error.empty()) __builtin_trap();
-    if (texture && texture->pixels().size() != static_cast<std::size_t>(texture->width()) * texture->height())
-        __builtin_trap();
+    if (!wholePicture(texture)) __builtin_trap();
+    if (control.bytesInflated > static_cast<std::uint64_t>(limits.maxPixels) * 8 + 8 * 0x8000 + 1) __builtin_trap();
+    return texture;
+}
+} // namespace
+
+void imageDecoder(std::string_view bytes) {
+    decodeChecked(bytes);
 }
 
 void jsonFill(std::string_view text) {
@@ -101,12 +121,37 @@ void promotionFeed(std::string_view text) {
     engine::JsonReader::fillArray(text, feedFields(), "fuzz feed");
 }
 
+void feedWithIcons(std::string_view input) {
+    quietLog();
+    // The game's bounds: entries read, icons fetched (four placements and four more), their drawn size.
+    constexpr std::size_t maxEntries = 100;
+    constexpr std::size_t iconsFetched = 8;
+    constexpr int iconSize = 150;
+    const std::size_t split = input.find('\0');
+    const std::string_view feed = input.substr(0, split);
+    const std::string_view icon = split == std::string_view::npos ? std::string_view{} : input.substr(split + 1);
+
+    std::size_t listed = 0;
+    const auto entries = engine::JsonReader::fillArray(feed, feedFields(), "fuzz feed", FeedEntry{}, maxEntries, &listed);
+    if (!entries) return;
+    if (entries->size() > maxEntries || entries->size() > listed) __builtin_trap();
+
+    std::size_t decoded = 0;
+    for (const FeedEntry& entry : *entries) {
+        if (!entry.active) continue;
+        if (++decoded > iconsFetched) break;
+        const engine::TexturePtr shown = engine::ImageScaler::fitWithin(decodeChecked(icon), iconSize, iconSize);
+        if (shown && (shown->width() > iconSize || shown->height() > iconSize || !wholePicture(shown))) __builtin_trap();
+    }
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"image_decoder", imageDecoder},
         {"json_fill", jsonFill},
         {"settings_reader", settingsReader},
         {"promotion_feed", promotionFeed},
+        {"feed_with_icons", feedWithIcons},
     };
     return all;
 }

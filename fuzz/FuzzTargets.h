@@ -16,6 +16,9 @@ void jsonFill(std::string_view text);
 void settingsReader(std::string_view text);
 // Reads the text as a promotion feed: an array of flat entries of the feed's shape.
 void promotionFeed(std::string_view text);
+// A feed and its icon, split at the first NUL byte: the feed is read as the game reads it (a capped list)
+// and the icon is decoded and shrunk for each entry that would get one, within the bounds the game keeps.
+void feedWithIcons(std::string_view input);
 
 struct Target {
     const char* name; // also the folder of its corpus and crash inputs

@@ -4,6 +4,7 @@
 // writes no log lines (the caller logs the reason).
 #pragma once
 
+#include "engine/platform/DecodeControl.h"
 #include "engine/platform/ImageLimits.h"
 #include "engine/platform/WebLimits.h"
 #include "engine/render/Texture.h"
@@ -21,7 +22,8 @@ public:
     explicit ImageDecoder(ImageLimits limits) : limits_(limits) {}
 
     // The texture, or null with the reason in `error`. Grey, palette and RGB images are widened to RGBA.
-    TexturePtr decode(std::string_view bytes, std::string* error = nullptr) const;
+    // `control`, when given, can abandon the decode from another thread and counts the work done.
+    TexturePtr decode(std::string_view bytes, std::string* error = nullptr, DecodeControl* control = nullptr) const;
 
     std::int64_t maxPixels() const { return limits_.maxPixels; }
     const ImageLimits& limits() const { return limits_; }

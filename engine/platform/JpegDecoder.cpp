@@ -19,6 +19,7 @@ struct JpegRead {
     jpeg_progress_mgr progress{};
     std::jmp_buf jump{};
     const ImageLimits* limits = nullptr;
+    const DecodeControl* control = nullptr;
     TexturePtr texture;
     std::string error;
 };
@@ -58,6 +59,11 @@ void onMessage(j_common_ptr info, int level) {
 }
 
 void onProgress(j_common_ptr info) {
+    // libjpeg calls this between passes and every few rows, so a cancel is seen soon.
+    if (const DecodeControl* control = readOf(info).control; control && control->isCancelled()) {
+        setReason(info, "cancelled");
+        jumpOut(info);
+    }
     if (!info->is_decompressor) return;
     const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
     const int limit = readOf(info).limits->maxJpegScans;
@@ -142,9 +148,11 @@ bool JpegDecoder::recognises(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff;
 }
 
-TexturePtr JpegDecoder::decode(std::string_view bytes, const ImageLimits& limits, std::string& error) {
+TexturePtr JpegDecoder::decode(std::string_view bytes, const ImageLimits& limits, std::string& error,
+                               DecodeControl* control) {
     JpegRead read;
     read.limits = &limits;
+    read.control = control;
     jpeg_decompress_struct info{};
     info.err = jpeg_std_error(&read.errors);
     read.errors.error_exit = onErrorExit;

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -50,25 +52,28 @@ public:
     }
 
     // A JSON array of flat objects, one record each (starting from `defaults`). Entries that are not
-    // objects are logged and skipped; empty when the text is malformed or not an array.
+    // objects are logged and skipped; empty when the text is malformed or not an array. Only the first
+    // `maxElements` elements are read (outside data may hold any number); `elementCount`, when given,
+    // receives how many the array held.
     template <class Record>
     static std::optional<std::vector<Record>>
     fillArray(std::string_view text, const JsonFields<Record>& fields, std::string_view source,
-              const Record& defaults = Record{}) {
+              const Record& defaults = Record{}, std::size_t maxElements = SIZE_MAX,
+              std::size_t* elementCount = nullptr) {
         auto document = parse(text, source);
         if (!document) return std::nullopt;
         if (!document->is_array()) {
             logNotArray(source, *document);
             return std::nullopt;
         }
+        if (elementCount) *elementCount = document->size();
+        const std::size_t read = std::min(document->size(), maxElements);
         std::vector<Record> records;
-        records.reserve(document->size());
-        std::size_t index = 0;
-        for (const auto& element : *document) {
+        records.reserve(read);
+        for (std::size_t index = 0; index < read; ++index) {
             Record record = defaults;
-            if (fillObject(element, record, fields, entrySource(source, index)))
+            if (fillObject((*document)[index], record, fields, entrySource(source, index)))
                 records.push_back(std::move(record));
-            ++index;
         }
         return records;
     }

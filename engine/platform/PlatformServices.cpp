@@ -21,6 +21,9 @@ PlatformServices::PlatformServices(Settings settings, std::unique_ptr<Preference
     launcherView_ = launcher.get();
     app_ = std::make_unique<AppServices>(settings_, std::move(launcher));
     web_ = std::make_unique<WebClient>(settings_);
+    // Only a file-backed store can fail to keep what it is given.
+    if (const auto* file = dynamic_cast<const SqlitePreferences*>(preferences_.get()); file && !file->persistent())
+        progressNotSavedAt_ = file->file().string();
 }
 
 std::unique_ptr<PlatformServices> PlatformServices::desktop() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/HostService.h"
 #include "engine/platform/AppServices.h"
@@ -32,6 +33,10 @@ public:
     AppServices& app() { return *app_; }
     WebClient& web() { return *web_; }
     ProcessLauncher& launcher() { return *launcherView_; }
+    // Where the saved progress should be kept when it cannot be (the file is a folder, a pipe or a device,
+    // locked, read-only...); empty when the store saves, or is in memory by design. The store has logged
+    // why; the game tells the player on screen.
+    const std::string& progressNotSavedAt() const { return progressNotSavedAt_; }
 
     // Step 1 of the frame: web transfers move on; a quit asked of the app ends the host.
     void beginFrame(Host& host) override;
@@ -42,6 +47,7 @@ private:
     ProcessLauncher* launcherView_ = nullptr;
     std::unique_ptr<AppServices> app_;
     std::unique_ptr<WebClient> web_;
+    std::string progressNotSavedAt_;
 };
 
 } // namespace engine

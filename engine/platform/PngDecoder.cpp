@@ -1,6 +1,7 @@
 #include "engine/platform/PngDecoder.h"
 
 #include "engine/platform/ImageRefusal.h"
+#include "engine/platform/PngImageData.h"
 
 #include <png.h>
 
@@ -19,6 +20,7 @@ struct PngRead {
     std::string_view bytes;
     std::size_t offset = 0;
     const ImageLimits* limits = nullptr;
+    const DecodeControl* control = nullptr;
     TexturePtr texture;
     std::string error;
 };
@@ -33,8 +35,17 @@ struct PngRead {
 // chunk); the picture is still sound, and nothing here may log from a decoding thread.
 void onWarning(png_structp, png_const_charp) {}
 
+[[gnu::noinline]] void noteCancelled(PngRead& read) {
+    if (read.error.empty()) read.error = "cancelled";
+}
+
 void onRead(png_structp png, png_bytep out, png_size_t length) {
     auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
+    // Every chunk and every piece of image data comes through here, so a cancel is seen within one.
+    if (read->control && read->control->isCancelled()) {
+        noteCancelled(*read);
+        png_error(png, "cancelled");
+    }
     if (length > read->bytes.size() - read->offset) png_error(png, "the file ends early");
     std::memcpy(out, read->bytes.data() + read->offset, length);
     read->offset += length;
@@ -129,10 +140,13 @@ bool PngDecoder::recognises(std::string_view bytes) {
     return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
 }
 
-TexturePtr PngDecoder::decode(std::string_view bytes, const ImageLimits& limits, std::string& error) {
+TexturePtr PngDecoder::decode(std::string_view bytes, const ImageLimits& limits, std::string& error,
+                              DecodeControl* control) {
+    if (!PngImageData::check(bytes, limits, control, error)) return nullptr;
     PngRead read;
     read.bytes = bytes;
     read.limits = &limits;
+    read.control = control;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &read, onError, onWarning);
     if (png == nullptr) {
         error = "the image decoder could not start (out of memory)";

@@ -20,6 +20,12 @@ struct WebLimits {
     // Images whose header claims more pixels are refused before decoding.
     std::int64_t maxImagePixels = 2048 * 2048;
     long maxRedirects = 5;
+    // Transfers that run at once, in all and to one host; the others wait their turn in order. A feed of
+    // thousands of entries must not become thousands of connections polled in one frame.
+    long maxConnections = 8;
+    long maxConnectionsPerHost = 4;
+    // One frame's poll hands over finished work until this much time is spent; the rest waits a frame.
+    double pollBudgetSeconds = 0.004;
 };
 
 // Calls visit(key, member, minimum, maximum) for every limit, the bounds inclusive. The key is the
@@ -35,6 +41,10 @@ template <class Visit> void forEachWebLimit(Visit&& visit) {
     // 8192 x 8192 RGBA is 256 MiB of texture.
     visit("maxImagePixels", &WebLimits::maxImagePixels, std::int64_t{1}, std::int64_t{8192} * 8192);
     visit("maxRedirects", &WebLimits::maxRedirects, 1L, 20L);
+    visit("maxConnections", &WebLimits::maxConnections, 1L, 256L);
+    visit("maxConnectionsPerHost", &WebLimits::maxConnectionsPerHost, 1L, 64L);
+    // At least a fraction of a millisecond, at most a whole second of frame.
+    visit("pollBudgetSeconds", &WebLimits::pollBudgetSeconds, 0.0002, 1.0);
 }
 
 // `limits` with every value outside its range (NaN included) replaced by the default, each one logged as

@@ -185,6 +185,13 @@ void Autopilot::gameplay() {
         endLevel();
         return;
     }
+    levelAge_ += time().unscaledDeltaTime();
+    if (levelAge_ > options.levelRealTimeout) {
+        run_.note = "timed out (real time)";
+        endLevel();
+        return;
+    }
+    if (resumeIfPaused()) return;
     ++run_.frames;
     chooseControls();
     // A race's vehicle is held on the grid until go; driving into the hold would look like
@@ -236,8 +243,20 @@ void Autopilot::chooseControls() {
         tap("BtnSetting");
 }
 
+bool Autopilot::resumeIfPaused() {
+    if (!shown(host(), "PausePopup")) {
+        pausedFor_ = 0;
+        return false;
+    }
+    pausedFor_ += time().unscaledDeltaTime();
+    // Looked at for a moment, as a child would, before pressing play.
+    if (pausedFor_ >= options.menuPause && tap("BtnResume")) pausedFor_ = 0;
+    return true;
+}
+
 void Autopilot::startLevel() {
     levelStarted_ = true;
+    levelAge_ = 0;
     level_ = _PlayerPrefs::GetCurrentLevelNumber();
     run_ = LevelRun{};
     run_.level = level_;

@@ -47,6 +47,9 @@ struct AutopilotOptions {
     double resultPause = 2.5;
     // A level not over after this many game seconds is given up.
     double levelTimeout = 400;
+    // ...or after this many real seconds: game time stands still while something holds the level
+    // paused, and an attract mode must never wait for ever.
+    double levelRealTimeout = 600;
     // A level where the vehicle has stayed within a few metres of one spot for this many game
     // seconds is given up as stuck (0: never).
     double stuckTimeout = 0;
@@ -83,6 +86,8 @@ private:
     void gameplay();
     void startLevel();
     void chooseControls();
+    // A pause popup over the running level (a focus loss opens one) is closed with its resume button.
+    bool resumeIfPaused();
     void endLevel();
     void afterResult();
     void stop(std::string reason);
@@ -114,6 +119,10 @@ private:
     // Real seconds since the scene loaded or since its last tap.
     double sinceAction_ = 0;
     double sceneAge_ = 0;
+    // Real seconds since the level started.
+    double levelAge_ = 0;
+    // Real seconds the pause popup has been up.
+    double pausedFor_ = 0;
     int sceneFrames_ = 0;
     bool levelStarted_ = false;
     bool levelOver_ = false;

@@ -31,9 +31,13 @@ void ServerIconAD::adoptPanelOf(ServerIconAD& newer) {
     AdsPanel = newer.AdsPanel;
     iconsPlacements = newer.iconsPlacements;
     moreGamesButton = newer.moreGamesButton;
+    iconSizePixels = newer.iconSizePixels;
     for (auto& placement : iconsPlacements)
         if (engine::Object* o = placement.get()) o->setActive(false);
-    if (adsFetched) showPlacements();
+    if (adsFetched) {
+        requestIcons();
+        showPlacements();
+    }
 }
 
 engine::Sequence ServerIconAD::GetRequest(std::string uri) {
@@ -66,20 +70,32 @@ engine::Sequence ServerIconAD::GetRequest(std::string uri) {
     }
 
     // The whole body is one JSON array; a text value holding "}" is just text.
-    auto entries = engine::JsonReader::fillArray<IconAd>(request->text(), IconAd::fields(), "promotion feed");
+    std::size_t listed = 0;
+    auto entries = engine::JsonReader::fillArray<IconAd>(request->text(), IconAd::fields(), "promotion feed", IconAd{},
+                                                         maxFeedEntries, &listed);
     if (!entries) {
         engine::Log::error("promotion feed " + request->url() + " is not a list of entries; no icons this run");
         co_return;
     }
+    if (listed > maxFeedEntries)
+        engine::Log::warning("promotion feed " + request->url() + " has " + std::to_string(listed) +
+                             " entries; only the first " + std::to_string(maxFeedEntries) + " are read");
     const std::string& ownIdentifier = platform.app().appIdentifier();
     fetchedAds.clear();
     for (IconAd& e : *entries)
         if (e.active && e.bundle_id != ownIdentifier) fetchedAds.push_back(std::make_shared<IconAd>(std::move(e)));
-    engine::Log::info("promotion feed: " + std::to_string(fetchedAds.size()) + " of " + std::to_string(entries->size()) +
-                      " entries shown");
-    for (const auto& ad : fetchedAds) startSequence(GetTextureForAds(ad));
+    engine::Log::info("promotion feed: " + std::to_string(fetchedAds.size()) + " of " + std::to_string(listed) +
+                      " entries kept");
     adsFetched = true;
+    requestIcons();
     showPlacements();
+}
+
+void ServerIconAD::requestIcons() {
+    // Only icons with a place on screen (and the next few) are fetched: a feed of thousands must not be
+    // thousands of downloads, nor thousands of pictures kept.
+    const std::size_t wanted = std::min(fetchedAds.size(), iconsPlacements.size() + iconLookahead);
+    for (; iconsRequested_ < wanted; ++iconsRequested_) startSequence(GetTextureForAds(fetchedAds[iconsRequested_]));
 }
 
 void ServerIconAD::showPlacements() {
@@ -103,7 +119,8 @@ std::string ServerIconAD::resolveLink(const std::string& link) const {
 }
 
 engine::Sequence ServerIconAD::GetTextureForAds(std::shared_ptr<IconAd> ad) {
-    auto request = host().service<engine::PlatformServices>().web().getImage(resolveLink(ad->image_link));
+    auto request = host().service<engine::PlatformServices>().web().getImage(
+        resolveLink(ad->image_link), engine::ImageFit{.maxWidth = iconSizePixels, .maxHeight = iconSizePixels});
     const engine::WebRequest* pending = request.get();
     co_await engine::waitUntil([pending] { return pending->done(); });
     if (!request->succeeded() || !request->texture()) {
@@ -111,6 +128,15 @@ engine::Sequence ServerIconAD::GetTextureForAds(std::shared_ptr<IconAd> ad) {
         co_return;
     }
     const engine::Texture& downloaded = *request->texture();
+    const std::size_t bytes = static_cast<std::size_t>(downloaded.width()) * downloaded.height() * sizeof(engine::Rgba8);
+    if (iconBytes_ + bytes > iconMemoryBudget) {
+        if (!budgetReached_)
+            engine::Log::warning("promotion icons: the memory budget of " + std::to_string(iconMemoryBudget) +
+                                 " bytes is reached; the icon of " + ad->bundle_id + " and any later one are not kept");
+        budgetReached_ = true;
+        co_return;
+    }
+    iconBytes_ += bytes;
     auto copy = std::make_shared<engine::Texture>(downloaded.width(), downloaded.height());
     copy->mutablePixels() = downloaded.pixels();
     ad->myTexture = copy;

@@ -4,6 +4,7 @@
 // controller and removes itself.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,16 @@ public:
     // An error answer is tried again after this many seconds of game time, doubling from 1
     // up to this cap, so a failing server is not asked again every frame.
     static constexpr float maxRetryDelay = 60;
+    // Entries read from a feed, well above what a panel places; the rest are cut with a logged note.
+    static constexpr std::size_t maxFeedEntries = 100;
+    // Icons are fetched for the entries that have a placement, and this many after them.
+    static constexpr std::size_t iconLookahead = 4;
+    // Icons are kept at most this many pixels square (the size the panel draws them), shrunk on the
+    // web client's worker.
+    int iconSizePixels = 256;
+    // Bytes of icon pixels kept in all; an icon past it is not kept (logged once).
+    std::size_t iconMemoryBudget = 4 * 1024 * 1024;
+    std::size_t iconBytes() const { return iconBytes_; }
     float retryDelay() const { return retryDelay_; }
     int requestsSent() const { return requestsSent_; }
 
@@ -50,6 +61,11 @@ protected:
 private:
     void adoptPanelOf(ServerIconAD& newer);
     void showPlacements();
+    // Starts the icon downloads of the entries placed or next in line that have not started yet.
+    void requestIcons();
     float retryDelay_ = 1;
     int requestsSent_ = 0;
+    std::size_t iconsRequested_ = 0;
+    std::size_t iconBytes_ = 0;
+    bool budgetReached_ = false;
 };

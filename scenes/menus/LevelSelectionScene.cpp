@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/ShapeTextures.h"
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,11 @@ using ui::centred;
 namespace palette = ui::palette;
 
 constexpr int levelsPerPage = 4;
+
+// The end of a long path, which names the file, with "..." before it.
+std::string pathTail(const std::string& path, std::size_t limit) {
+    return path.size() <= limit ? path : "..." + path.substr(path.size() - (limit - 3));
+}
 
 // The vehicle of each level, shown on its button.
 const char* vehicleOf(int level) {
@@ -151,6 +157,14 @@ void buildLevelSelection(engine::Host& host) {
     ui::card(canvas, "StarBadge", centred({190, 76}, {515, 262}), palette::paper, 38);
     ui::icon(canvas, "StarIcon", centred({60, 60}, {470, 264}), engine::ShapeTextures::star(60), palette::star);
     selection.starCounter = &ui::label(canvas, "StarCounter", centred({100, 60}, {550, 262}), "0", 44);
+    // A save that cannot be written loses every win; whoever looks after the game must hear of it where
+    // they look, not only in a log.
+    const std::string& notSaved = host.service<engine::PlatformServices>().progressNotSavedAt();
+    if (!notSaved.empty()) {
+        Object& note = ui::card(canvas, "ProgressNotSaved", centred({1040, 46}, {0, 178}), palette::paper, 23);
+        ui::label(note, "Text", centred({1010, 40}), "Progress cannot be saved to " + pathTail(notSaved, 72), 24,
+                  palette::berry);
+    }
 
     for (int page = 0; page < 3; ++page) {
         Object& p = ui::element(canvas, "Page" + std::to_string(page + 1), engine::RectTransformDesc::stretched());

@@ -13,6 +13,8 @@ namespace {
 using engine::Object;
 namespace palette = ui::palette;
 
+constexpr float iconSize = 150;
+
 // Buttons reach whichever controller the run kept, which may be older than this scene.
 std::function<void()> onFeed(void (ServerIconAD::*operation)()) {
     return [operation] {
@@ -32,7 +34,7 @@ void buildMoreGamesPanel(engine::Host& host, Object& canvas) {
     std::vector<engine::Ref<Object>> placements;
     for (int i = 0; i < kMoreGamesIcons; ++i) {
         const float x = -285.0f + 190.0f * static_cast<float>(i);
-        Object& slot = ui::element(card, "IconSlot" + std::to_string(i), ui::centred({150, 150}, {x, 10}));
+        Object& slot = ui::element(card, "IconSlot" + std::to_string(i), ui::centred({iconSize, iconSize}, {x, 10}));
         slot.addComponent<engine::Image>();
         slot.addComponent<engine::Button>();
         slot.addComponent<IconAdSlot>().indexOfAd = i;
@@ -45,6 +47,8 @@ void buildMoreGamesPanel(engine::Host& host, Object& canvas) {
     Object& controller = host.createObject("ServerIconAD");
     auto& feed = controller.addComponent<ServerIconAD>();
     feed.fetchURL = host.service<engine::PlatformServices>().settings().promotionFeedUrl;
+    // Icons are kept no larger than the placements draw them.
+    feed.iconSizePixels = static_cast<int>(iconSize);
     feed.AdsPanel = panel.ref();
     feed.iconsPlacements = std::move(placements);
     feed.moreGamesButton = open.object().ref();

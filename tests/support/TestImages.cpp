@@ -116,6 +116,49 @@ std::string pngClaimingSize(int width, int height) {
     return png;
 }
 
+namespace {
+std::string chunkOf(const std::string& type, const std::string& data) {
+    std::string chunk(4, '\0');
+    putUint32(chunk, 0, static_cast<std::uint32_t>(data.size()));
+    chunk += type + data;
+    std::string crc(4, '\0');
+    const auto* covered = reinterpret_cast<const Bytef*>(chunk.data() + 4);
+    putUint32(crc, 0, static_cast<std::uint32_t>(crc32(0L, covered, static_cast<uInt>(chunk.size() - 4))));
+    return chunk + crc;
+}
+} // namespace
+
+std::string pngInflatingTo(int width, int height, std::uint64_t inflatedBytes) {
+    std::string header(13, '\0');
+    putUint32(header, 0, static_cast<std::uint32_t>(width));
+    putUint32(header, 4, static_cast<std::uint32_t>(height));
+    header[8] = 8;  // bits per channel
+    header[9] = 6;  // RGBA
+    z_stream stream{};
+    deflateInit(&stream, 9);
+    const std::string zeros(1 << 20, '\0');
+    std::string compressed;
+    std::string out(1 << 16, '\0');
+    for (std::uint64_t left = inflatedBytes;;) {
+        const std::size_t take = static_cast<std::size_t>(std::min<std::uint64_t>(left, zeros.size()));
+        left -= take;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zeros.data()));
+        stream.avail_in = static_cast<uInt>(take);
+        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            result = deflate(&stream, flush);
+            compressed.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        if (left == 0) break;
+    }
+    deflateEnd(&stream);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunkOf("IHDR", header) + chunkOf("IDAT", compressed) +
+           chunkOf("IEND", "");
+}
+
 std::string withChunk(const std::string& png, const std::string& type, const std::string& data) {
     std::string chunk(4, '\0');
     putUint32(chunk, 0, static_cast<std::uint32_t>(data.size()));

@@ -3,6 +3,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::string makeJpeg(int width, int height, const std::vector<engine::Rgba8>& pi
 std::string fuzzFile(const std::string& relative);
 // A small valid grey PNG whose header then claims width x height pixels.
 std::string pngClaimingSize(int width, int height);
+// An 8-bit RGBA PNG of width x height whose one image data chunk inflates to `inflatedBytes` zeros: far
+// more than the pixels need when `inflatedBytes` is large (a decompression bomb), every chunk checksummed.
+std::string pngInflatingTo(int width, int height, std::uint64_t inflatedBytes);
 // `png` with one more chunk, sound and checksummed, right after its header chunk.
 std::string withChunk(const std::string& png, const std::string& type, const std::string& data);
 

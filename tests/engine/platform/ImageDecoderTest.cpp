@@ -1,4 +1,7 @@
 #include "engine/platform/ImageDecoder.h"
+#include "engine/platform/PngImageData.h"
+
+#include <atomic>
 
 #include "tests/support/TestImages.h"
 
@@ -6,7 +9,10 @@
 
 #include <cstdlib>
 
+using engine::DecodeControl;
 using engine::ImageDecoder;
+using engine::PngImageData;
+using engine::TexturePtr;
 using engine::ImageLimits;
 using engine::Rgba8;
 
@@ -88,6 +94,58 @@ TEST(ImageDecoder, EveryPngLayoutIsWidenedToTheSameRgba) {
         EXPECT_EQ(texture->height(), c.height);
         const Rgba8 got = texture->pixel(c.x, c.y);
         EXPECT_EQ(got, c.expected) << int(got.r) << " " << int(got.g) << " " << int(got.b) << " " << int(got.a);
+    }
+}
+
+// Deflated zeros reach about 1000 to 1: a few megabytes on the wire inflate to gigabytes. libpng inflated
+// all that lies past the last row before refusing it; the data is now refused at the first byte past
+// what the header's pixels need, so a bomb costs no more inflating than a real picture of its size.
+TEST(ImageDecoder, APngWhoseDataInflatesPastWhatItsPixelsNeedIsRefusedAtOnce) {
+    struct Case {
+        int width, height;
+        std::uint64_t inflates;
+        bool refused;
+    };
+    const Case cases[] = {
+        {8, 8, 16ull << 20, true},        // 16 MiB behind 264 bytes of rows
+        {8, 8, 8 * (1 + 8 * 4) + 1, true}, // one byte too many
+        {8, 8, 8 * (1 + 8 * 4), false},    // exactly the rows
+        {300, 200, 8ull << 20, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", " + std::to_string(c.inflates));
+        const std::string png = platformtest::pngInflatingTo(c.width, c.height, c.inflates);
+        const std::uint64_t needed = static_cast<std::uint64_t>(c.height) * (1 + 4 * static_cast<std::uint64_t>(c.width));
+        DecodeControl control;
+        std::string error;
+        const TexturePtr texture = ImageDecoder().decode(png, &error, &control);
+        EXPECT_LE(control.bytesInflated, needed + 1) << "inflating stopped at the first byte too many";
+        if (!c.refused) {
+            ASSERT_NE(texture, nullptr) << error;
+            EXPECT_EQ(texture->pixel(7, 7), (Rgba8{0, 0, 0, 0}));
+            continue;
+        }
+        EXPECT_EQ(texture, nullptr);
+        EXPECT_NE(error.find("inflates to more than the " + std::to_string(needed) + " bytes its " +
+                             std::to_string(c.width) + " x " + std::to_string(c.height) + " pixels need"),
+                  std::string::npos)
+            << error;
+    }
+    EXPECT_EQ(PngImageData::neededBytes(8, 8, 8, 6, false), 264u);
+    EXPECT_EQ(PngImageData::neededBytes(8, 8, 1, 0, false), 16u) << "eight 1-bit pixels share a byte";
+    // Adam7 passes of an 8 x 8 RGB image: 1, 1, 2, 2x2, 4x2, 4x4, 8x4 pixels, a filter byte a row.
+    EXPECT_EQ(PngImageData::neededBytes(8, 8, 8, 2, true), 1 * 4u + 1 * 4 + 1 * 7 + 2 * 7 + 2 * 13 + 4 * 13 + 4 * 25);
+}
+
+TEST(ImageDecoder, ACancelledDecodeStopsWithoutDecoding) {
+    std::atomic<bool> cancelled = true;
+    for (const std::string& image : {platformtest::makePng(64, 64, platformtest::pattern(64, 64)),
+                                     platformtest::makeJpeg(64, 64, platformtest::pattern(64, 64))}) {
+        DecodeControl control{.cancelled = &cancelled};
+        std::string error;
+        EXPECT_EQ(ImageDecoder().decode(image, &error, &control), nullptr);
+        EXPECT_EQ(error, "cancelled");
+        EXPECT_EQ(control.bytesInflated, 0u);
     }
 }
 

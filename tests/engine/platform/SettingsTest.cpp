@@ -209,13 +209,16 @@ TEST_P(SettingsLimitOutOfRange, KeepsTheDefaultWithAnErrorNamingTheKey) {
 std::vector<LimitCase> outOfRangeLimits() {
     std::vector<LimitCase> cases;
     for (const char* key : {"connectTimeoutSeconds", "totalTimeoutSeconds", "lowSpeedBytesPerSecond",
-                            "lowSpeedSeconds", "maxBodyBytes", "maxImagePixels", "maxRedirects"})
+                            "lowSpeedSeconds", "maxBodyBytes", "maxImagePixels", "maxRedirects", "maxConnections",
+                            "maxConnectionsPerHost"})
         for (const char* value : {"0.0004", "0", "-1", "1e300", "NaN", R"("10")"})
             cases.push_back({key, value});
     // Just past each end of the documented ranges.
     for (const LimitCase& edge : {LimitCase{"connectTimeoutSeconds", "0.0999"}, {"totalTimeoutSeconds", "3600.5"},
                                   {"lowSpeedSeconds", "3601"}, {"maxBodyBytes", "268435457"},
-                                  {"maxImagePixels", "67108865"}, {"maxRedirects", "21"}})
+                                  {"maxImagePixels", "67108865"}, {"maxRedirects", "21"}, {"maxConnections", "257"},
+                                  {"maxConnectionsPerHost", "65"}, {"pollBudgetSeconds", "0.0001"},
+                                  {"pollBudgetSeconds", "1.5"}})
         cases.push_back(edge);
     return cases;
 }

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <map>
+#include <mutex>
+#include <vector>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -130,6 +135,34 @@ protected:
                 return sink.write("d", 1);
             });
         });
+        // Holds each answer a moment and notes how many run at once, in all and for the host asked for.
+        server.get("/slow", [this](const httplib::Request& request, auto& response) {
+            const std::string host = request.get_header_value("Host");
+            {
+                std::lock_guard lock(concurrencyMutex);
+                const int all = ++runningNow;
+                const int onHost = ++runningOnHost[host];
+                mostAtOnce = std::max(mostAtOnce, all);
+                mostOnOneHost = std::max(mostOnOneHost, onHost);
+            }
+            server.holdFor(40ms);
+            {
+                std::lock_guard lock(concurrencyMutex);
+                --runningNow;
+                --runningOnHost[host];
+            }
+            ++answered;
+            response.set_content("slow", "text/plain");
+        });
+        server.get("/wide.png", [](const auto&, auto& response) {
+            response.set_content(platformtest::makePng(64, 32, std::vector<engine::Rgba8>(64 * 32, {200, 100, 50, 255})),
+                                 "image/png");
+        });
+        server.get("/bomb.png", [](const auto&, auto& response) {
+            // Within the test body cap: 2 MiB of zeros deflate to about 2 KB.
+            static const std::string bomb = platformtest::pngInflatingTo(8, 8, 2ull << 20);
+            response.set_content(bomb, "image/png");
+        });
         server.post("/echo", [](const auto& request, auto& response) {
             response.set_content(request.get_header_value("Content-Type") + "|" + request.body, "text/plain");
         });
@@ -151,9 +184,123 @@ protected:
     bool finish(const std::shared_ptr<WebRequest>& request) { return finish(*client, request); }
 
     TempDirectory folder;
+    // Before the server, so they outlive its threads.
+    std::mutex concurrencyMutex;
+    int runningNow = 0;
+    int mostAtOnce = 0;
+    int mostOnOneHost = 0;
+    std::map<std::string, int> runningOnHost;
+    std::atomic<int> answered{0};
     LocalHttpServer server;
     std::unique_ptr<WebClient> client;
 };
+
+// A feed of thousands of entries once put thousands of transfers on one handle at once, and the frame
+// spent seconds in the poll. Now only so many run, in all and per host, and the rest wait their turn.
+TEST_F(WebClientTest, TransfersRunWithinTheConnectionLimitsInAllAndPerHost) {
+    WebLimits limits = testLimits();
+    limits.maxConnections = 3;
+    limits.maxConnectionsPerHost = 2;
+    WebClient web(limits);
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    const std::string localhost = "http://localhost:" + std::to_string(server.port()) + "/slow";
+    for (int i = 0; i < 12; ++i) {
+        requests.push_back(web.getText(server.url("/slow")));
+        requests.push_back(web.getText(localhost));
+    }
+    EXPECT_LE(web.transfersRunning(), 3u);
+    EXPECT_EQ(web.transfersRunning() + web.transfersWaiting(), 24u);
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    std::size_t mostRunning = 0;
+    while (std::any_of(requests.begin(), requests.end(), [](const auto& r) { return !r->done(); }) &&
+           std::chrono::steady_clock::now() < deadline) {
+        web.poll();
+        mostRunning = std::max(mostRunning, web.transfersRunning());
+        std::this_thread::sleep_for(1ms);
+    }
+    for (const auto& request : requests) EXPECT_TRUE(request->succeeded()) << request->error();
+    EXPECT_LE(mostRunning, 3u);
+    EXPECT_LE(mostAtOnce, 3) << "seen by the server";
+    EXPECT_LE(mostOnOneHost, 2);
+    EXPECT_EQ(answered.load(), 24);
+}
+
+// The poll hands over finished work until its budget is spent and leaves the rest for the next frame. The
+// clock is the test's: every reading after the first says the budget is long gone.
+TEST_F(WebClientTest, APollHandsOverFinishedWorkOnlyWithinItsBudget) {
+    WebClient web(testLimits());
+    double now = 0;
+    int readings = 0;
+    web.setClock([&] { return readings++ == 0 ? now : now += 1.0; });
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 6; ++i) requests.push_back(web.getText(server.url("/text")));
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    std::size_t mostInOnePoll = 0;
+    std::size_t done = 0;
+    while (done < requests.size() && std::chrono::steady_clock::now() < deadline) {
+        readings = 0;
+        web.poll();
+        const auto nowDone = static_cast<std::size_t>(
+            std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r->done(); }));
+        mostInOnePoll = std::max(mostInOnePoll, nowDone - done);
+        done = nowDone;
+        // Long enough for several answers to be waiting at the next poll.
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(done, requests.size()) << "every request still ends";
+    EXPECT_EQ(mostInOnePoll, 1u) << "one hand-over a poll once the budget is spent";
+    for (const auto& request : requests) EXPECT_TRUE(request->succeeded());
+}
+
+TEST_F(WebClientTest, ACancelledRequestEndsAtOnceAndNothingComesOfIt) {
+    auto waiting = client->getText(server.url("/hang"));
+    auto picture = client->getImage(server.url("/image.png"));
+    client->cancel(waiting);
+    EXPECT_TRUE(waiting->done());
+    EXPECT_EQ(waiting->error(), "cancelled");
+    ASSERT_TRUE(finish(picture));
+    client->cancel(picture);
+    EXPECT_TRUE(picture->succeeded()) << "a finished request stays as it ended";
+    for (int i = 0; i < 10; ++i) client->poll();
+    EXPECT_EQ(waiting->error(), "cancelled");
+    EXPECT_EQ(client->activeCount(), 0u);
+}
+
+// Four bombs once kept the worker busy for seconds each, and quitting waited for them. Now each costs no
+// more inflating than its 8 x 8 pixels need, and a client that goes abandons whatever is left.
+TEST_F(WebClientTest, FourBombsCostNoMoreInflatingThanTheirPixelsAndQuittingWaitsForNone) {
+    std::vector<std::shared_ptr<WebRequest>> bombs;
+    for (int i = 0; i < 4; ++i) bombs.push_back(client->getImage(server.url("/bomb.png")));
+    for (const auto& bomb : bombs) {
+        ASSERT_TRUE(finish(bomb));
+        EXPECT_NE(bomb->error().find("pixels need"), std::string::npos) << bomb->error();
+    }
+    EXPECT_LE(client->bytesInflated(), 4u * (8 * (1 + 8 * 4) + 1));
+
+    for (int i = 0; i < 4; ++i) bombs.push_back(client->getImage(server.url("/bomb.png")));
+    while (client->transfersRunning() + client->transfersWaiting() > 0) client->poll();
+    client.reset();
+    for (const auto& bomb : bombs) {
+        EXPECT_TRUE(bomb->done());
+        EXPECT_FALSE(bomb->succeeded());
+    }
+}
+
+TEST_F(WebClientTest, AnImageAskedToFitIsShrunkInProportionAndABombIsRefusedOnTheWay) {
+    auto wide = client->getImage(server.url("/wide.png"), engine::ImageFit{.maxWidth = 16, .maxHeight = 16});
+    auto small = client->getImage(server.url("/image.png"), engine::ImageFit{.maxWidth = 16, .maxHeight = 16});
+    auto bomb = client->getImage(server.url("/bomb.png"));
+    ASSERT_TRUE(finish(wide));
+    ASSERT_TRUE(finish(small));
+    ASSERT_TRUE(finish(bomb));
+    ASSERT_TRUE(wide->succeeded()) << wide->error();
+    EXPECT_EQ(wide->texture()->width(), 16);
+    EXPECT_EQ(wide->texture()->height(), 8);
+    EXPECT_EQ(wide->texture()->pixel(5, 3), (engine::Rgba8{200, 100, 50, 255})) << "averaged, not sampled at random";
+    EXPECT_EQ(small->texture()->width(), 3) << "a picture that fits is kept as it is";
+    EXPECT_FALSE(bomb->succeeded());
+    EXPECT_NE(bomb->error().find("pixels need"), std::string::npos) << bomb->error();
+}
 
 TEST_F(WebClientTest, TextAnswersCarryTheirStatusAndBody) {
     struct Case {

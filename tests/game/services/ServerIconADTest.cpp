@@ -45,7 +45,12 @@ struct FeedTest : ::testing::Test {
     std::atomic<int> iconHits{0};
     std::atomic<int> failuresLeft{0};
     std::string feedBody = "[]";
+    std::int64_t bodyCap = 64 * 1024;
     Object* canvas = nullptr;
+    // Icons served under /icons/many/N.png: how many were asked for and how many at once at most.
+    std::atomic<int> manyHits{0};
+    std::atomic<int> manyRunning{0};
+    std::atomic<int> manyMostAtOnce{0};
 
     void SetUp() override {
         server.get("/feed.json", [this](const httplib::Request&, httplib::Response& res) {
@@ -79,6 +84,16 @@ struct FeedTest : ::testing::Test {
         server.get("/icons/huge-body.png", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(std::string(1 << 20, 'x'), "image/png");
         });
+        server.get(R"(/icons/many/(\d+)\.png)", [this](const httplib::Request&, httplib::Response& res) {
+            ++manyHits;
+            const int now = ++manyRunning;
+            for (int most = manyMostAtOnce; now > most && !manyMostAtOnce.compare_exchange_weak(most, now);) {
+            }
+            server.holdFor(std::chrono::milliseconds(5));
+            static const std::string large = iconPng(512);
+            res.set_content(large, "image/png");
+            --manyRunning;
+        });
         server.get("/endless.json", [this](const httplib::Request&, httplib::Response& res) {
             ++feedHits;
             res.set_chunked_content_provider("application/json", [this](std::size_t, httplib::DataSink& sink) {
@@ -93,10 +108,10 @@ struct FeedTest : ::testing::Test {
                const std::string& path = "/feed.json") {
         server.start();
         const std::string url = server.url(path);
-        host = std::make_unique<GameTestHost>(network, nullptr, [url](Settings& s) {
+        host = std::make_unique<GameTestHost>(network, nullptr, [url, cap = bodyCap](Settings& s) {
             s.promotionFeedUrl = url;
             s.storeWebHost = storeHost;
-            s.web.maxBodyBytes = 64 * 1024;
+            s.web.maxBodyBytes = cap;
             s.web.maxImagePixels = 512 * 512;
         });
         scenes::registerGameScenes(host->scenes().registry());
@@ -358,6 +373,83 @@ TEST_F(FeedTest, TheControllersOwnIconAndSceneSwitch) {
     run(0.25);
     EXPECT_EQ(host->scenes().activeSceneName(), scenes::kLevelSelection);
     EXPECT_EQ(feedHits.load(), 1);
+}
+
+std::string manyEntries(int count) {
+    std::string body = "[";
+    for (int i = 0; i < count; ++i)
+        body += (i ? "," : "") + entry(i, "com.other.app" + std::to_string(i), true, "/icons/many/" + std::to_string(i) + ".png");
+    return body + "]";
+}
+
+// 3,000 entries once meant 3,000 icon downloads in one frame on one transfer handle (a frame of 0.7 s; 15 s
+// at 10,000). What is bounded now, frame by frame: the entries read, the icons asked for, the transfers
+// running at once.
+TEST_F(FeedTest, AFeedOfThousandsReadsACappedListAndFetchesOnlyTheIconsItCanPlace) {
+    feedBody = manyEntries(3000);
+    bodyCap = 2 * 1024 * 1024;
+    start();
+    const std::size_t connectionLimit = static_cast<std::size_t>(host->platform->settings().web.maxConnections);
+    std::size_t mostRunning = 0;
+    for (int frame = 0; frame < 48; ++frame) {
+        host->platform->web().poll();
+        mostRunning = std::max(mostRunning, host->platform->web().transfersRunning());
+        host->settleWeb();
+        host->runFrame(1.0 / 16);
+    }
+    ASSERT_TRUE(feed().adsFetched);
+    EXPECT_EQ(feed().fetchedAds.size(), ServerIconAD::maxFeedEntries);
+    EXPECT_TRUE(Log::contains(LogLevel::Warning, "has 3000 entries; only the first 100 are read"));
+    const int placed = scenes::kMoreGamesIcons;
+    EXPECT_EQ(manyHits.load(), placed + static_cast<int>(ServerIconAD::iconLookahead))
+        << "the placed icons and the next few, no more";
+    EXPECT_LE(mostRunning, connectionLimit);
+    EXPECT_LE(manyMostAtOnce.load(), host->platform->settings().web.maxConnectionsPerHost) << "seen by the server";
+    feed().MoreGamesClicked();
+    run(1.5);
+    for (int i = 0; i < placed; ++i) EXPECT_TRUE(slotShows(i)) << i;
+}
+
+// Each icon was kept as a full-size copy (up to 17 MB at the pixel cap); 100 of them took 1.7 GB. Icons
+// now come shrunk to the size the panel draws, only for the entries placed or next in line, and within a
+// budget for all of them.
+TEST_F(FeedTest, OneHundredLargeIconsAreKeptSmallFewAndWithinTheBudget) {
+    feedBody = manyEntries(100);
+    bodyCap = 2 * 1024 * 1024;
+    start();
+    run(3);
+    feed().MoreGamesClicked();
+    run(1.5);
+    std::size_t kept = 0;
+    std::size_t bytes = 0;
+    for (const auto& ad : feed().fetchedAds) {
+        if (!ad->myTexture) continue;
+        ++kept;
+        bytes += static_cast<std::size_t>(ad->myTexture->width()) * ad->myTexture->height() * 4;
+        EXPECT_LE(ad->myTexture->width(), feed().iconSizePixels);
+        EXPECT_LE(ad->myTexture->height(), feed().iconSizePixels);
+    }
+    EXPECT_EQ(feed().iconSizePixels, 150) << "the size of the panel's placements";
+    EXPECT_LE(kept, scenes::kMoreGamesIcons + ServerIconAD::iconLookahead);
+    EXPECT_LE(bytes, feed().iconMemoryBudget);
+    EXPECT_EQ(bytes, feed().iconBytes());
+    for (int i = 0; i < scenes::kMoreGamesIcons; ++i) EXPECT_TRUE(slotShows(i)) << i;
+}
+
+TEST_F(FeedTest, IconsPastTheMemoryBudgetAreNotKeptAndItIsLoggedOnce) {
+    feedBody = manyEntries(10);
+    bodyCap = 2 * 1024 * 1024;
+    start();
+    // Room for two icons of 150 x 150.
+    feed().iconMemoryBudget = 2 * 150 * 150 * 4 + 100;
+    run(3);
+    std::size_t kept = 0;
+    for (const auto& ad : feed().fetchedAds) kept += ad->ready ? 1 : 0;
+    EXPECT_EQ(kept, 2u);
+    EXPECT_LE(feed().iconBytes(), feed().iconMemoryBudget);
+    int lines = 0;
+    for (const auto& e : Log::entries()) lines += e.text.find("memory budget") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST(IconAdTest, ReadsOneEntryByKeyAndEncodesItsStoreLink) {

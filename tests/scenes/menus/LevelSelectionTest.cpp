@@ -1,6 +1,13 @@
 // The level selection scene: locks, outlines, stars, popups, paging, and starting a level.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/platform/SqlitePreferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menus/LevelSelection.h"
@@ -8,6 +15,7 @@
 #include "kits/ads/InterstitialAd.h"
 #include "scenes/menus/LevelSelectionScene.h"
 #include "tests/scenes/SceneTestKit.h"
+#include "tests/support/TempDirectory.h"
 
 using namespace engine;
 using scenetest::named;
@@ -186,6 +194,45 @@ TEST(LevelSelectionTest, BackReturnsToTheMainMenu) {
     testsupport::pressKey(host, Key::Escape);
     host.runFrame(testsupport::kFrame);
     EXPECT_EQ(host.scenes().activeSceneName(), "0_MainMenu");
+}
+
+// A save that is a folder, a pipe or a device link can never be written: every start loses what is won.
+// The level selection says so on screen, with the file it means, and the log says it once.
+TEST(LevelSelectionTest, ASaveThatCannotBeWrittenIsNamedOnScreenAndInTheLog) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        bool saves;
+    };
+    const Case cases[] = {
+        {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }, false},
+        {"a pipe", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a device link", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); }, false},
+        {"nothing yet (a fresh start)", [](const std::filesystem::path&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platformtest::TempDirectory folder;
+        const auto file = folder / "preferences.db";
+        c.make(file);
+        Log::clear();
+        auto store = std::make_unique<SqlitePreferences>(file);
+        int lines = 0;
+        for (const auto& entry : Log::entries())
+            lines += entry.level == LogLevel::Error && entry.text.find(file.string()) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, c.saves ? 0 : 1) << "said once in the log";
+        GameTestHost host(NetworkReachability::NotReachable, std::move(store));
+        scenetest::open(host, scenes::kLevelSelection);
+        Object* note = named(host, "ProgressNotSaved");
+        if (c.saves) {
+            EXPECT_TRUE(note == nullptr || !note->activeInHierarchy());
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_TRUE(note->activeInHierarchy());
+        const Text& text = *note->getComponentInChildren<Text>();
+        EXPECT_NE(text.text().find(file.string()), std::string::npos) << text.text();
+    }
 }
 
 TEST(LevelLoadingTest, EachLevelLoadsItsVehiclesSceneFourSecondsAfterStart) {
