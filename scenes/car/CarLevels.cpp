@@ -6,8 +6,8 @@ namespace {
 
 using V = engine::Vec3;
 
-// Height of the car's origin over the ground when its wheels stand on it, and of a marker.
-constexpr float kStand = 0.3f;
+// A marker stands as high as the car's origin does.
+constexpr float kStand = kCarStandHeight;
 
 std::vector<CarLevel> build() {
     std::vector<CarLevel> levels;

@@ -12,6 +12,7 @@
 #include "scenes/car/CarRaceLayout.h"
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
+#include "scenes/common/RecoveryControls.h"
 #include "scenes/common/ToyShapes.h"
 #include "scenes/car/CarEnvironments.h"
 #include "scenes/car/CarLevelBuilder.h"
@@ -77,6 +78,7 @@ void buildCarScene(engine::Host& host) {
         if (auto* renderer = body->object().getComponent<engine::MeshRenderer>()) paint.mat = renderer->sharedMaterial();
     // Seeded per level: each level shows its own skin, the same one every time it is played.
     paint.seed = 0x70c4a5u + static_cast<std::uint64_t>(_PlayerPrefs::GetCurrentLevelNumber());
+    addVehicleRecovery(host, screen, car, levels::kCarStandHeight);
     car.setActive(false);
     setUp.player = car;
     addCarRace(host, screen, car);

@@ -17,6 +17,8 @@
 #include "game/racing/FinishLine.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RacePace.h"
+#include "game/racing/RaceReferee.h"
 #include "game/racing/RacingGameplay.h"
 #include "game/racing/Rankline_CheckpointLimiter.h"
 #include "game/racing/Rankline_Lap.h"
@@ -325,6 +327,17 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         start.aiCars.emplace_back(v);
         parts.opponents.push_back(&v);
     }
+
+    auto& pace = host.createObject("RacePace", &root.transform()).addComponent<RacePace>();
+    pace.band = layout.pace;
+    pace.player = player.position;
+    pace.storage = &storage;
+    for (Object* v : parts.opponents) pace.opponents.emplace_back(v->getComponent<kits::vehicles::AIDriver>());
+    auto& referee = host.createObject("RaceReferee", &root.transform()).addComponent<RaceReferee>();
+    referee.player = player.position;
+    referee.storage = &storage;
+    referee.decidedDelay = layout.decidedDelay;
+    parts.referee = &referee;
 
     Object& startMarker = host.createObject("StartMarker", &root.transform());
     startMarker.transform().setLocalPosition(slot(starters - 1));
