@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "game/SceneNames.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/LevelPlan.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/menus/LevelSelection.h"
 #include "game/progress/GameManager.h"
@@ -36,19 +37,14 @@ struct Progress {
     }
 };
 
-// What a win of `level` earning `earned` stars leaves in the store, by the rules of the game:
-// races store three, other levels their best; "Level" climbs one level at most, by winning the
-// newest open level up to 6, then by any win once the total reaches 14 (to 9) or 24 (to 12).
+// What a win of `level` earning `earned` stars leaves in the store, by the rules of the game.
 Progress afterWin(Progress p, int level, int earned) {
-    int& stored = p.stars[static_cast<std::size_t>(level - 1)];
-    stored = game::isRaceLevel(level) ? 3 : std::max(stored, earned);
-    if (p.open <= 5) {
-        if (level == p.open) ++p.open;
-    } else if (p.open <= 8 && p.total() >= 14) {
-        ++p.open;
-    } else if (p.open >= 9 && p.open <= 11 && p.total() >= 24) {
-        ++p.open;
-    }
+    autopilot::ProgressView view;
+    view.open = p.open;
+    view.stars = p.stars;
+    view = view.afterWin(level, earned);
+    p.open = view.open;
+    p.stars = view.stars;
     return p;
 }
 
