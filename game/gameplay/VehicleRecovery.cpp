@@ -32,6 +32,7 @@ void VehicleRecovery::start() {
     track_ = kits::vehicles::CourseTrack(course, closedCourse);
     if (const auto* v = vehicle.get()) track_.restart(v->transform().position());
     mark_ = track_.progress();
+    furthest_ = mark_;
     setDim(0);
 }
 
@@ -68,6 +69,7 @@ void VehicleRecovery::fixedUpdate() {
         return;
     }
     const float progress = track_.advance(vehicle->transform().position(), reach);
+    furthest_ = std::max(furthest_, progress);
     if (progress >= mark_ + progressNeeded) {
         mark_ = progress;
         stuckFor_ = 0;
@@ -111,7 +113,9 @@ engine::Sequence VehicleRecovery::Recovering() {
 void VehicleRecovery::placeOnCourse() {
     kits::vehicles::VehicleController* v = vehicle.get();
     if (!v) return;
-    const float furthest = track_.progress() - backOff;
+    // Always from the furthest point ever reached: recovering again and again never walks it
+    // back along the course.
+    const float furthest = std::max(furthest_, track_.progress()) - backOff;
     float s = track_.closed() ? furthest : std::max(furthest, 0.0f);
     for (int i = 0; i < kClearTries; ++i) {
         const float tried = furthest - kClearStep * static_cast<float>(i);
@@ -123,6 +127,9 @@ void VehicleRecovery::placeOnCourse() {
     }
     const engine::Vec3 at = track_.pointAt(s) + engine::Vec3{0, standHeight, 0};
     v->PlaceAt(at, engine::math::lookRotation(track_.headingAt(s)));
+    // Progress counts afresh from where it stands: the way back to the furthest point is driven
+    // again, with the full time to get going.
+    track_.setProgress(s);
     ++recoveries_;
     engine::Log::info("VehicleRecovery: back on the course at " + std::to_string(static_cast<int>(s)) + " m");
 }

@@ -2,7 +2,7 @@
 // while (wedged against a wall, a bank or an island, facing the wrong way, or off the course),
 // or at once when the player asks (the on-screen "Reset" button, R, or the pad's Y): the screen
 // dims, the vehicle stands at rest a little behind the furthest point of the course it reached,
-// facing the way on, and the screen clears again. It stands back while something else drives
+// facing the way on, and the screen clears again; its progress counts on from there. It stands back while something else drives
 // the vehicle (a race's countdown hold, the replay) and once the level is over.
 #pragma once
 
@@ -70,6 +70,7 @@ private:
     kits::vehicles::CourseTrack track_;
     float stuckFor_ = 0;
     float mark_ = 0;
+    float furthest_ = 0;
     bool recovering_ = false;
     int recoveries_ = 0;
 };

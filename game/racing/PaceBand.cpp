@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-float PaceBand::shareAt(float gap) const {
-    if (!std::isfinite(gap)) return level;
-    if (gap >= 0) {
-        const float t = easeOffGap > 0 ? std::min(gap / easeOffGap, 1.0f) : 1.0f;
-        return level + (slowest - level) * t;
-    }
-    const float t = pressOnGap > 0 ? std::min(-gap / pressOnGap, 1.0f) : 1.0f;
-    return level + (fastest - level) * t;
+namespace {
+// However far off its place, an opponent neither stops nor doubles the player's pace.
+constexpr float kLeastShare = 0.5f;
+constexpr float kMostShare = 1.5f;
+} // namespace
+
+float PaceBand::shareOfPlayerPace(float gap) const {
+    if (!std::isfinite(gap)) return 1;
+    return std::clamp(1 - stiffness * (gap + lead), kLeastShare, kMostShare);
 }

@@ -13,6 +13,12 @@
 #include "game/racing/StartRace.h"
 #include "kits/vehicles/AIDriver.h"
 
+namespace {
+// The share of an opponent's straight-line speed it makes good round a course's bends: a pace
+// share of 1 takes it along the course at about this share of that speed.
+constexpr float kCourseShare = 0.85f;
+} // namespace
+
 void RacePace::start() {
     const Rankline_Storage* s = storage.get();
     if (!s) return;
@@ -45,17 +51,37 @@ float RacePace::gapOf(const kits::vehicles::AIDriver& opponent) const {
     return progressOf(*them) - progressOf(*me);
 }
 
+void RacePace::beginFollowing() {
+    following_ = true;
+    playerLast_ = progressOf(*player);
+    // The player is only setting off: the opponents start from the bottom of their band.
+    playerPace_ = 0;
+    for (const auto& ref : opponents)
+        if (const kits::vehicles::AIDriver* driver = ref.get())
+            playerPace_ = std::max(playerPace_, driver->straightSpeed() * kCourseShare * band.slowest);
+}
+
 void RacePace::fixedUpdate() {
     const StartRace* race = StartRace::Static.get();
     const Rankline_Position* me = player.get();
     if (!race || !race->started() || !me || me->hasFinished || sensors_ <= 0) return;
-    const float step = band.changePerSecond * time().fixedDeltaTime();
+    if (!following_) beginFollowing();
+    const float dt = time().fixedDeltaTime();
+    if (!(dt > 0)) return;
+    const float mine = progressOf(*me);
+    const float follow = band.followSeconds > dt ? dt / band.followSeconds : 1.0f;
+    playerPace_ += follow * ((mine - playerLast_) / dt - playerPace_);
+    playerLast_ = mine;
+
+    const float step = band.changePerSecond * dt;
     for (const auto& ref : opponents) {
         kits::vehicles::AIDriver* driver = ref.get();
-        if (!driver) continue;
-        const auto* lap = driver->getComponent<Rankline_Lap>();
-        if (lap && lap->hasFinished) continue;
-        const float wanted = band.shareAt(gapOf(*driver));
-        driver->paceFactor = std::clamp(wanted, driver->paceFactor - step, driver->paceFactor + step);
+        const auto* racer = driver ? driver->getComponent<Rankline_Position>() : nullptr;
+        const auto* lap = driver ? driver->getComponent<Rankline_Lap>() : nullptr;
+        if (!racer || (lap && lap->hasFinished)) continue;
+        const float pacePerShare = std::max(driver->straightSpeed() * kCourseShare, 0.5f);
+        const float wanted = playerPace_ * band.shareOfPlayerPace(progressOf(*racer) - mine) / pacePerShare;
+        const float share = std::clamp(wanted, band.slowest, band.fastest);
+        driver->paceFactor = std::clamp(share, driver->paceFactor - step, driver->paceFactor + step);
     }
 }

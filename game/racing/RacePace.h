@@ -1,7 +1,8 @@
-// Keeps a race close for the player: every physics step it measures how far each opponent is
-// ahead of or behind the player along the course (laps and course sensors, as the position
-// tracker counts them) and sets the opponent's pace share from the race's band, changing it
-// gently. Before go and once the player or the opponent has finished it leaves the pace alone.
+// Keeps a race close for the player: every physics step after go it measures how far along the
+// course the player and each opponent are (laps and course sensors, as the position tracker
+// counts them), averages the player's pace, and sets each opponent's pace share so that it runs
+// at the pace the race's band asks of it (PaceBand). Once the player or the opponent has finished
+// it leaves the pace alone.
 #pragma once
 
 #include <vector>
@@ -28,13 +29,20 @@ public:
     float progressOf(const Rankline_Position& racer) const;
     // Metres the opponent is ahead of the player (negative: behind).
     float gapOf(const kits::vehicles::AIDriver& opponent) const;
+    // The player's pace along the course (m/s), averaged over the band's follow time.
+    float playerPace() const { return playerPace_; }
 
 protected:
     void start() override;
     void fixedUpdate() override;
 
 private:
+    void beginFollowing();
+
     // Course sensors per lap and the metres between two of them.
     int sensors_ = 0;
     float spacing_ = 0;
+    bool following_ = false;
+    float playerLast_ = 0;
+    float playerPace_ = 0;
 };

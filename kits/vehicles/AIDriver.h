@@ -49,6 +49,8 @@ public:
     float reverseSeconds = 1.2f;
 
     int lapsCompleted() const;
+    // The speed it aims for on a straight at a pace share of 1 (m/s).
+    float straightSpeed() const;
     // The speed it aims for right now (m/s).
     float targetSpeed() const { return target_; }
     int recoveries() const { return recoveries_; }

@@ -23,6 +23,8 @@ public:
     float length() const { return length_; }
     float progress() const { return progress_; }
 
+    // Puts the progress at `s` (the vehicle was put back there).
+    void setProgress(float s) { progress_ = s; }
     // Starts over at the point of the line (its first lap) nearest to `position`.
     void restart(engine::Vec3 position);
     // Moves the progress to where `position` lies on the line, if that is further on and the

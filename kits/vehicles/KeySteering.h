@@ -7,12 +7,12 @@ namespace kits::vehicles {
 
 struct KeySteeringTuning {
     // Seconds from straight to full steering with a key held, at a standstill and at speed.
-    float rampInSlow = 0.15f;
-    float rampInFast = 0.45f;
+    float rampInSlow = 0.1f;
+    float rampInFast = 0.25f;
     // Seconds from full steering back to straight once the key is let go (and, turning the other
     // way, back through straight first).
-    float rampOutSlow = 0.08f;
-    float rampOutFast = 0.22f;
+    float rampOutSlow = 0.06f;
+    float rampOutFast = 0.12f;
     // Speeds (m/s) up to which the slow times apply and from which the fast ones do.
     float slowSpeed = 1.0f;
     float fastSpeed = 7.0f;

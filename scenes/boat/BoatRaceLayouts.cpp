@@ -22,8 +22,8 @@ RaceLayout level3() {
     l.opponents = {{"Bubbles", 0.35f, 8.4f, 6.2f, kCoral, -2.2f},
                    {"Splash", 0.45f, 8.4f, 6.2f, kLime, 2.2f},
                    {"Ripple", 0.55f, 8.4f, 6.2f, kViolet, -1.2f}};
-    // The widest band: far ahead they wait, level they still give way.
-    l.pace = {.level = 0.85f, .slowest = 0.6f, .easeOffGap = 25, .fastest = 1.05f, .pressOnGap = 40};
+    // The first race: they settle well behind a steady boat and wait longest for a slip.
+    l.pace = {.lead = 12, .stiffness = 0.04f, .followSeconds = 8, .slowest = 0.45f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {0, -4}, 16}, {Kind::Tree, {-4, -2}, 1.0f}, {Kind::Tree, {5, -8}, 1.2f},
                {Kind::Rock, {8, 4}, 1.5f}};
@@ -41,7 +41,7 @@ RaceLayout level9() {
     l.opponents = {{"Bubbles", 0.5f, 9.0f, 6.2f, kCoral, -2.2f},
                    {"Splash", 0.6f, 9.0f, 6.2f, kLime, 2.2f},
                    {"Ripple", 0.7f, 9.0f, 6.2f, kViolet, -1.2f}};
-    l.pace = {.level = 0.88f, .slowest = 0.68f, .easeOffGap = 25, .fastest = 1.06f, .pressOnGap = 40};
+    l.pace = {.lead = 10, .stiffness = 0.04f, .followSeconds = 7, .slowest = 0.4f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {0, -22}, 18}, {Kind::Island, {-6, 30}, 12}, {Kind::Rock, {36, 20}, 2.5f},
                {Kind::Rock, {-16, 8}, 2},    {Kind::Tree, {-2, -20}, 1.2f}, {Kind::Tree, {-6, 28}, 1}};
@@ -63,7 +63,7 @@ RaceLayout level12() {
                    {"Splash", 0.7f, 8.8f, 5.8f, kLime, 2.4f},
                    {"Ripple", 0.8f, 8.8f, 5.8f, kViolet, -1.2f},
                    {"Wave", 0.9f, 8.8f, 5.8f, kOrange, 1.2f}};
-    l.pace = {.level = 0.9f, .slowest = 0.72f, .easeOffGap = 25, .fastest = 1.06f, .pressOnGap = 40};
+    l.pace = {.lead = 8, .stiffness = 0.04f, .followSeconds = 6, .slowest = 0.42f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {30, -28}, 8},  {Kind::Island, {-30, -28}, 8}, {Kind::Island, {30, 36}, 10},
                {Kind::Island, {-30, 36}, 10}, {Kind::Rock, {0, 12}, 2},       {Kind::Rock, {0, -14}, 2},

@@ -9,11 +9,13 @@
 namespace scenes {
 
 VehicleRecovery& addVehicleRecovery(engine::Host& host, const GameplayScreen& screen, engine::Object& vehicle,
-                                    float standHeight) {
+                                    const RecoveryFit& fit) {
     (void)host;
     auto& recovery = vehicle.addComponent<VehicleRecovery>();
     recovery.vehicle = vehicle.getComponent<kits::vehicles::VehicleController>();
-    recovery.standHeight = standHeight;
+    recovery.standHeight = fit.standHeight;
+    recovery.reach = fit.reach;
+    recovery.backOff = fit.backOff;
     if (screen.controls) {
         // Above the brake and gas pedals, away from the steering thumb.
         engine::Object& reset =

@@ -10,8 +10,17 @@ class VehicleRecovery;
 
 namespace scenes {
 
-// `standHeight`: how high above the course line the vehicle's origin is put.
+struct RecoveryFit {
+    // How high above the course line the vehicle's origin is put.
+    float standHeight = 0.3f;
+    // How near the course line progress counts (about half the width a vehicle may use), and
+    // how far behind the furthest point reached the vehicle is put back: further than a vehicle
+    // driven straight on past a bend gets along the way, so holding one key never wins a level.
+    float reach = 4;
+    float backOff = 5;
+};
+
 VehicleRecovery& addVehicleRecovery(engine::Host& host, const GameplayScreen& screen, engine::Object& vehicle,
-                                    float standHeight);
+                                    const RecoveryFit& fit);
 
 } // namespace scenes

@@ -1,7 +1,8 @@
-// The real races keep close and end when they are lost: the opponents ease off far ahead of the
-// player and press on once the player is well ahead, within the race's band; a race the player
-// can no longer win (an opponent is home first) ends a few seconds later through the fail popup,
-// saying who won, without waiting for the player to come round.
+// The real races keep close and end when they are lost: the opponents follow the player's pace,
+// settling a few metres behind a steady player, crawling at the bottom of their band behind one
+// who waits and pressing on at its top behind one who drives flat out; a race the player can no
+// longer win (an opponent is home first) ends a few seconds later through the fail popup, saying
+// who won, without waiting for the player to come round.
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
@@ -36,45 +37,55 @@ bool anOpponentIsHome() {
 
 struct CloseRace : ::testing::TestWithParam<int> {};
 
-TEST_P(CloseRace, OpponentsFarAheadEaseOffToTheSlowestShareOfTheirPace) {
+TEST_P(CloseRace, APlayerWhoWaitsKeepsTheOpponentsAtTheBottomOfTheirBand) {
     GameTestHost host;
     racetest::openRace(host, GetParam());
     waitForGo(host);
     RacePace& pace = paceOf(host);
     ASSERT_FALSE(pace.opponents.empty());
-    // The player waits on the grid; the opponents drive away.
-    const auto farAhead = [&] {
-        for (const auto& driver : pace.opponents)
-            if (driver && pace.gapOf(*driver) < pace.band.easeOffGap + 5) return false;
-        return true;
-    };
-    ASSERT_TRUE(host.advanceUntil(farAhead, 120, racetest::kRaceFrame));
-    host.advanceSeconds(3, racetest::kRaceFrame);
+    // The player waits on the grid; the opponents drive away, slowly.
+    host.advanceSeconds(20, racetest::kRaceFrame);
+    EXPECT_LT(pace.playerPace(), 0.2f);
     for (const auto& driver : pace.opponents) {
         ASSERT_TRUE(driver) << "no opponent is home yet";
         SCOPED_TRACE(driver->object().name());
+        EXPECT_GT(pace.gapOf(*driver), 20) << "still racing";
         EXPECT_NEAR(driver->paceFactor, pace.band.slowest, 0.01f);
-        EXPECT_LT(driver->paceFactor, pace.band.level);
     }
 }
 
-TEST_P(CloseRace, OpponentsWellBehindPressOnAndTheRaceStaysClose) {
+TEST_P(CloseRace, ASteadyPlayerLeadsTheOpponentsByTheBandsLead) {
+    GameTestHost host;
+    racetest::openRace(host, GetParam());
+    waitForGo(host);
+    RacePace& pace = paceOf(host);
+    // Well within what the opponents can match: they fall in behind at the band's lead.
+    KeyDriver driver{host, 5.0f};
+    driver.driveUntil([&] { return host.time().timeAsDouble() > 75; }, 200);
+    EXPECT_NEAR(pace.playerPace(), 5.0f, 1.0f);
+    for (const auto& d : pace.opponents) {
+        ASSERT_TRUE(d);
+        SCOPED_TRACE(d->object().name());
+        EXPECT_NEAR(pace.gapOf(*d), -pace.band.lead, 6.0f);
+        EXPECT_GT(d->paceFactor, pace.band.slowest);
+        EXPECT_LT(d->paceFactor, pace.band.fastest);
+    }
+    driver.release();
+}
+
+TEST_P(CloseRace, OpponentsFarBehindAFastPlayerPressOnAtTheTopOfTheirBand) {
     GameTestHost host;
     racetest::openRace(host, GetParam());
     waitForGo(host);
     RacePace& pace = paceOf(host);
     KeyDriver driver{host};
-    kits::vehicles::AIDriver* last = nullptr;
-    // Flat out past them all: the one furthest behind presses on.
-    const auto oneWellBehind = [&] {
-        for (const auto& d : pace.opponents)
-            if (d && pace.gapOf(*d) < -pace.band.pressOnGap) last = d.get();
-        return last != nullptr;
-    };
-    ASSERT_TRUE(driver.driveUntil(oneWellBehind, 200)) << "the player never got well ahead";
-    for (int i = 0; i < 60 && pace.gapOf(*last) < -pace.band.pressOnGap; ++i) driver.step();
-    EXPECT_GT(last->paceFactor, pace.band.level);
-    EXPECT_LE(last->paceFactor, pace.band.fastest + 1e-4f);
+    driver.driveUntil([&] { return host.time().timeAsDouble() > 50; }, 200);
+    for (const auto& d : pace.opponents) {
+        ASSERT_TRUE(d);
+        SCOPED_TRACE(d->object().name());
+        EXPECT_LT(pace.gapOf(*d), -pace.band.lead) << "the player flat out is ahead of every place";
+        EXPECT_NEAR(d->paceFactor, pace.band.fastest, 0.01f);
+    }
     driver.release();
 }
 
