@@ -77,6 +77,7 @@ private:
     // and the backing-out time left.
     float stuckFor_ = 0;
     float stuckMark_ = 0;
+    engine::Vec3 lastPos_{0, 0, 0};
     float backingFor_ = 0;
     float backSteer_ = 0;
 };
