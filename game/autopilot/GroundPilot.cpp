@@ -50,7 +50,7 @@ GroundPilot::GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine 
                          std::unique_ptr<PilotControls> controls, const ChildModel* child)
     : host_(host), vehicle_(vehicle), route_(std::move(route)), style_(style),
       controls_(controls ? std::move(controls) : std::make_unique<PilotHands>(host)), child_(child),
-      lastPos_(flat(vehicle.transform().position())) {}
+      lastPos_(flat(vehicle.transform().position())), routeAtStart_(route_) {}
 
 float GroundPilot::speedOf() const {
     const engine::Rigidbody* body = vehicle_.getComponent<engine::Rigidbody>();
@@ -61,6 +61,7 @@ void GroundPilot::step(float dt) {
     const engine::Vec3 pos = flat(vehicle_.transform().position());
     const float speed = speedOf();
     if (glm::length(pos - lastPos_) > kPutBackJump) {
+        findWayAgain(pos);
         stuckFor_ = -kPutBackGrace;
         backingFor_ = 0;
     }
@@ -112,6 +113,20 @@ DriveCommand GroundPilot::byEye(float error) {
     c.gas = true;
     c.steer = eyeSteering_ ? (error > 0 ? -1.0f : 1.0f) : 0.0f;
     return c;
+}
+
+// Put back behind where it had got, it looks for the way from where it stands (the way on from a
+// point it had already passed, not the corner further on it remembered).
+void GroundPilot::findWayAgain(engine::Vec3 pos) {
+    const float upTo = route_.progress() - 1.5f * glm::length(pos - lastPos_);
+    RouteLine fresh = routeAtStart_;
+    while (fresh.progress() + 0.5f < upTo) {
+        const float before = fresh.progress();
+        fresh.advance(fresh.pointAt(std::min(before + 6.0f, upTo)));
+        if (fresh.progress() <= before) break;
+    }
+    fresh.advance(pos);
+    route_ = std::move(fresh);
 }
 
 void GroundPilot::release() {

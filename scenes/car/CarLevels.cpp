@@ -17,17 +17,17 @@ std::vector<CarLevel> build() {
     // one pad on the straight, one low ramp, two slow balls rolling well beside the way.
     levels.push_back(CarLevel{
         .level = 1,
-        .start = {V{0, kStand, -40}, 0},
-        .route = {V{0, 0, -40}, V{0, 0, -22}, V{8, 0, -10}, V{8, 0, 4}, V{-4, 0, 16}, V{-6, 0, 28}, V{2, 0, 37},
-                  V{14, 0, 38}},
+        .start = {V{0, kStand, -37}, 0},
+        .route = {V{0, 0, -37}, V{0, 0, -22}, V{8, 0, -10}, V{8, 0, 4}, V{-4, 0, 16}, V{-6, 0, 28}, V{2, 0, 37},
+                  V{11, 0, 38}},
         .rings = {V{0, 0, -28}, V{4.44f, 0, -15.34f}, V{8, 0, 1.58f}, V{0.52f, 0, 11.48f}, V{-5.09f, 0, 22.52f},
-                  V{0.94f, 0, 35.8f}, V{10.37f, 0, 37.7f}},
+                  V{0.94f, 0, 35.8f}, V{8, 0, 37.67f}},
         .checkpoints = {V{0, 0, -24}, V{4.06f, 0, 7.94f}, V{-3.05f, 0, 31.32f}},
         .pads = {{V{8, 0, -5}, 0}},
         .ramps = {{V{-4.17f, 0, 17.0f}, -9.46f, 2.5f, 3, 0.25f}},
         .enemies = {{{V{-10, 0.5f, -2}, V{-2, 0.5f, -2}}, 1.5f, 0, 0.5f},
                     {{V{10, 0.5f, 26}, V{16, 0.5f, 26}}, 1.2f, 0.5f, 0.5f}},
-        .goal = {V{14, 1.5f, 38}, V{2, 3, 10}},
+        .goal = {V{11, 1.5f, 38}, V{2, 3, 10}},
     });
 
     // Level 4, the park: a longer loop round the pond with two pads, a ramp and three balls

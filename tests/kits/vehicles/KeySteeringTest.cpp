@@ -43,10 +43,10 @@ TEST_F(KeySteeringOnTheCar, AHeldKeySwingsInQuickerAtAStandstillThanAtSpeed) {
     drive(0.06);
     EXPECT_GT(steer(), 0.0f);
     EXPECT_LT(steer(), early * 0.6f) << "slower at speed";
-    drive(0.2);
+    drive(0.1);
     EXPECT_LT(steer(), 0.9f);
-    drive(0.3);
-    EXPECT_FLOAT_EQ(steer(), 1.0f) << "a held key reaches full steering in under half a second";
+    drive(0.2);
+    EXPECT_FLOAT_EQ(steer(), 1.0f) << "a held key reaches full steering within a third of a second";
 }
 
 TEST_F(KeySteeringOnTheCar, LettingGoOrTurningTheOtherWaySwingsBackThroughStraight) {

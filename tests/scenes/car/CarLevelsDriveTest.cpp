@@ -73,3 +73,15 @@ INSTANTIATE_TEST_SUITE_P(CarLevels, CarLevelsDriveTest, ::testing::Values(1, 4, 
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
+
+// Holding forward and nothing else never reaches a goal: every course turns away from the start's
+// straight line, and putting a stuck car back on the way sets it down behind the bend it ran
+// straight past, facing along the way it came, so it runs off at the same bend again.
+TEST_P(CarLevelsDriveTest, HoldingForwardAloneNeverWins) {
+    const int level = GetParam();
+    GameTestHost host;
+    openCarLevel(host, level);
+    host.service<engine::Input>().setKey(engine::Key::UpArrow, true);
+    host.advanceUntil([] { return levelEnded(); }, 150);
+    EXPECT_FALSE(GameManager::Instance().win) << "won in " << GameManager::Instance().timeCounter << " s";
+}

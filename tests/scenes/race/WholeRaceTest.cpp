@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RacePace.h"
 #include "game/racing/RaceReferee.h"
 #include "game/racing/RacingGameplay.h"
 #include "kits/vehicles/NavigationAgent.h"
@@ -33,12 +34,16 @@ struct RaceOutcome {
     std::size_t trackerErrors = 0;
 };
 
-// `waitForSlowest`: the referee lets a lost race run on until the player is home too (it would
-// otherwise end it a few seconds after the winner).
-RaceOutcome race(GameTestHost& host, int level, float speedCap, bool waitForSlowest = false) {
+// `ownPace`: the opponents drive at their own pace (not the player's) and the referee lets a
+// lost race run on until the player is home too (it would otherwise end it a few seconds after
+// the winner).
+RaceOutcome race(GameTestHost& host, int level, float speedCap, bool ownPace = false) {
     Log::clear();
     racetest::openRace(host, level);
-    if (waitForSlowest) RaceReferee::Static->decidedDelay = 1e6f;
+    if (ownPace) {
+        RaceReferee::Static->decidedDelay = 1e6f;
+        host.findObjectOfType<RacePace>()->setEnabled(false);
+    }
     KeyDriver driver{host, speedCap};
     auto* racer = racetest::playerVehicle().getComponent<PlayerBehaviour>();
     RaceOutcome out;
