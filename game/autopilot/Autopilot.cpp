@@ -308,6 +308,11 @@ void Autopilot::afterResult() {
     // Long enough for the stars to show and the star gates to be counted.
     if (sinceAction_ < options.resultPause) return;
     if (tap("BtnNo")) return; // "rate the game?" later
+    if (!runs_.back().note.empty()) {
+        // Given up while the level still runs: paused, and played again from the pause popup.
+        if (!tap("BtnPauseReplay")) tap("BtnPause");
+        return;
+    }
     if (runs_.back().won) {
         if (tap("BtnNext") || tap("BtnAllNext")) return;
     } else if (tap("BtnFailReplay")) {

@@ -21,8 +21,10 @@ std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, in
     for (int child = 0; child < children; ++child) {
         ProgressView progress;
         std::optional<int> opened;
+        int lost = 0;
         for (int plays = 1; plays <= kMostPlays && progress.open < level; ++plays) {
-            const int next = nextLevel(progress);
+            // A lost level is played again from its result ("Again"), as a child does.
+            const int next = lost != 0 ? lost : nextLevel(progress);
             if (next == 0) break;
             const auto i = static_cast<std::size_t>(next - 1);
             const auto& measured = outcomes_[i];
@@ -30,6 +32,7 @@ std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, in
             const LevelOutcome result = measured[std::min(pick, measured.size() - 1)];
             ++progress.plays[i];
             if (result.won) progress = progress.afterWin(next, result.stars);
+            lost = result.won ? 0 : next;
             if (progress.open >= level) opened = plays;
         }
         if (progress.open >= level && !opened) opened = 0;
