@@ -13,6 +13,7 @@
 
 #include "app/LevelRunPool.h"
 #include "game/SceneNames.h"
+#include "game/autopilot/ChildModel.h"
 #include "game/autopilot/ProgressionSimulation.h"
 #include "scenes/common/LevelPars.h"
 
@@ -39,6 +40,16 @@ const char* vehicleName(int level) {
     case game::LevelVehicle::Car: return game::isRaceLevel(level) ? "car race" : "car";
     case game::LevelVehicle::Helicopter: return "heli";
     case game::LevelVehicle::Boat: return "boat race";
+    }
+    return "?";
+}
+
+const char* kindName(std::uint64_t seed) {
+    if (autopilot::ChildModel::byEyeForSeed(seed)) return "by eye";
+    switch (autopilot::ChildModel::habitForSeed(seed)) {
+    case autopilot::ThrottleHabit::Full: return "full gas";
+    case autopilot::ThrottleHabit::Cautious: return "cautious";
+    case autopilot::ThrottleHabit::Normal: return "normal";
     }
     return "?";
 }
@@ -213,6 +224,20 @@ int runChildReport(const GameOptions& o) {
         if (done == total) std::fprintf(stderr, "\n");
     });
 
+    if (o.verbose)
+        for (const LevelPlayResult& r : results) {
+            const char* kind = o.oneKey ? "one key" : kindName(r.play.options.seed);
+            if (r.crashed) {
+                std::printf("run: level %2d seed %5llu %-9s crashed\n", r.play.level,
+                            static_cast<unsigned long long>(r.play.options.seed), kind);
+                continue;
+            }
+            std::printf("run: level %2d seed %5llu %-9s %-18s %6.1f s  %d stars  place %d  panics %d  shot down %d  "
+                        "ended at (%.1f, %.1f, %.1f)\n",
+                        r.play.level, static_cast<unsigned long long>(r.play.options.seed), kind,
+                        autopilot::runEndName(r.run.end), r.run.time, r.run.stars, r.run.place, r.run.panics,
+                        r.run.shotDown, r.run.position.x, r.run.position.y, r.run.position.z);
+        }
     const std::vector<int> pars = scenes::parTimes();
     std::vector<LevelSummary> levels;
     for (int level = 1; level <= game::kLevelCount; ++level) {

@@ -33,7 +33,8 @@ std::string encode(const autopilot::LevelRun& r) {
     std::ostringstream out;
     out.precision(9);
     out << r.level << ' ' << r.won << ' ' << r.time << ' ' << r.par << ' ' << r.stars << ' ' << r.place << ' '
-        << static_cast<int>(r.end) << ' ' << r.shotDown << ' ' << r.panics << ' ' << r.frames << ' ' << r.wallSeconds;
+        << static_cast<int>(r.end) << ' ' << r.shotDown << ' ' << r.panics << ' ' << r.frames << ' ' << r.wallSeconds << ' '
+        << r.position.x << ' ' << r.position.y << ' ' << r.position.z;
     return out.str();
 }
 
@@ -41,7 +42,7 @@ bool decode(const std::string& text, autopilot::LevelRun& r) {
     std::istringstream in(text);
     int end = 0;
     in >> r.level >> r.won >> r.time >> r.par >> r.stars >> r.place >> end >> r.shotDown >> r.panics >> r.frames >>
-        r.wallSeconds;
+        r.wallSeconds >> r.position.x >> r.position.y >> r.position.z;
     r.end = static_cast<autopilot::RunEnd>(end);
     return static_cast<bool>(in);
 }
