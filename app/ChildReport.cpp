@@ -213,9 +213,8 @@ int runChildReport(const GameOptions& o) {
     }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const int jobs = o.jobs > 0 ? o.jobs : std::min(kDefaultJobs, static_cast<int>(cores));
-    std::printf("%s: %zu runs, %d per level (kinds in turn: normal, full gas, cautious, steering by eye), %d at a "
-                "time\n",
-                playerName(o, years).c_str(), plays.size(), seeds, jobs);
+    std::printf("%s: %zu runs, %d per level%s, %d at a time\n", playerName(o, years).c_str(), plays.size(), seeds,
+                o.oneKey ? "" : " (kinds in turn: normal, full gas, cautious, steering by eye)", jobs);
     std::fflush(stdout);
     const bool terminal = ::isatty(STDERR_FILENO) != 0;
     const std::vector<LevelPlayResult> results = playInProcesses(plays, jobs, [terminal](int done, int total) {
