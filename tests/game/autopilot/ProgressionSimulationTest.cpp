@@ -44,13 +44,16 @@ TEST(ProgressionSimulationTest, TheNextLevelIsTheNewestUnwonOneThenTheLeastRepla
         {"fresh start", progress(1, {}), 1},
         {"newest open level not won yet", progress(4, {3, 3, 3}), 4},
         {"an earlier level never won", progress(6, {3, 0, 3, 3, 3, 3}), 2},
-        {"gate shut: the weakest of the least played", progress(6, {2, 1, 3, 1, 2, 3}, {1, 1, 1, 1, 1, 1}), 2},
-        {"gate shut: a level replayed more waits its turn", progress(6, {2, 1, 3, 1, 2, 3}, {1, 3, 1, 1, 1, 1}), 4},
+        {"gate shut: the weakest of the least played", progress(6, {2, 1, 3, 1, 2, 3}, {1, 1, 1, 1, 1, 1}),
+         2},
+        {"gate shut: a level replayed more waits its turn",
+         progress(6, {2, 1, 3, 1, 2, 3}, {1, 3, 1, 1, 1, 1}), 4},
         {"gate shut, all three stars: the newest", progress(8, {3, 3, 3, 3, 3, 3, 3, 3}), 8},
         {"all open and won", progress(12, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 0},
         {"all open, one not won", progress(12, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 3}), 11},
     };
-    for (const Case& c : cases) EXPECT_EQ(nextLevel(c.p), c.next) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(nextLevel(c.p), c.next) << c.what;
 }
 
 TEST(ProgressionSimulationTest, AWinOpensOneLevelAtMostByTheGatesRules) {
@@ -104,9 +107,11 @@ TEST(ProgressionSimulationTest, LossesCostPlaysAndAnUnwinnableLevelShutsTheRest)
     const auto plays = halfTheTime.playsToOpen(2, 4001, 5);
     ASSERT_EQ(plays.size(), 4001u);
     double sum = 0;
-    for (const auto& p : plays) sum += p.value_or(1000);
+    for (const auto& p : plays)
+        sum += p.value_or(1000);
     EXPECT_NEAR(sum / 4001, 2.0, 0.1) << "one win in two plays on average";
-    EXPECT_EQ(halfTheTime.playsToOpen(2, 101, 5), halfTheTime.playsToOpen(2, 101, 5)) << "same seed, same figures";
+    EXPECT_EQ(halfTheTime.playsToOpen(2, 101, 5), halfTheTime.playsToOpen(2, 101, 5))
+        << "same seed, same figures";
 
     outcomes = always(3);
     outcomes[2] = {{false, 0}};
