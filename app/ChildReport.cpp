@@ -15,6 +15,7 @@
 #include "game/SceneNames.h"
 #include "game/autopilot/ChildModel.h"
 #include "game/autopilot/ProgressionSimulation.h"
+#include "game/autopilot/SuggestedPar.h"
 #include "scenes/common/LevelPars.h"
 
 namespace app {
@@ -24,8 +25,10 @@ namespace {
 using autopilot::LevelRun;
 using autopilot::RunEnd;
 
-// Game seconds a child gives a level, and how long it waits when the vehicle gets nowhere.
+// Game seconds a child gives a level (five minutes, and four times the par on the long races),
+// and how long it waits when the vehicle gets nowhere.
 constexpr double kChildGivesUpAfter = 300;
+constexpr double kGivesUpAfterPars = 4;
 constexpr double kChildStuckAfter = 30;
 // Simulated children for the progression figures.
 constexpr int kSimulatedChildren = 2001;
@@ -188,19 +191,21 @@ void printProgression(const std::vector<LevelSummary>& levels, const std::vector
     }
 }
 
-// Each level's par from the median time of the finished runs, rounded up to the second.
+// Each level's par: the whole second by which half of all the runs had won (game/autopilot/
+// SuggestedPar), with the median of the wins beside it.
 void printPars(const std::vector<LevelSummary>& levels, int years) {
-    std::printf("suggested pars (the %d-year setting's median time of its finished runs, rounded up to the "
-                "second):\n",
+    std::printf("suggested pars (the %d-year setting's median time over all its runs, a run that did not win "
+                "counting as the slowest, rounded up to the second):\n",
                 years);
     for (const LevelSummary& s : levels) {
-        if (s.times.empty()) {
-            std::printf("  level %2d: no finished run, par stays %d\n", s.level, s.par);
-            continue;
-        }
-        const int par = static_cast<int>(std::ceil(median(s.times) - 1e-9));
-        std::printf("  level %2d: %3d  (median %.2f s of %zu finished runs of %d; par now %d)\n", s.level,
-                    par, median(s.times), s.times.size(), s.runs, s.par);
+        const std::optional<int> par = autopilot::suggestedPar(s.times, s.runs);
+        if (par)
+            std::printf("  level %2d: %3d", s.level, *par);
+        else
+            std::printf("  level %2d:   -  (fewer than half of the runs won: par stays %d)", s.level, s.par);
+        std::printf("  (%zu of %d runs won", s.times.size(), s.runs);
+        if (!s.times.empty()) std::printf(", median of the wins %.2f s", median(s.times));
+        std::printf("; par now %d)\n", s.par);
     }
 }
 
@@ -209,12 +214,12 @@ void printPars(const std::vector<LevelSummary>& levels, int years) {
 int runChildReport(const GameOptions& o) {
     const int years = o.child != 0 ? o.child : 9;
     autopilot::AutopilotOptions base;
-    base.levelTimeout = kChildGivesUpAfter;
     base.stuckTimeout = kChildStuckAfter;
     base.player = o.oneKey ? autopilot::Player::OneKey : autopilot::Player::Child;
     base.child = *autopilot::ChildSetting::forAge(years);
     // The one-key player has nothing random about it: one run per level says all.
     const int seeds = o.oneKey ? 1 : o.childSeeds;
+    const std::vector<int> pars = scenes::parTimes();
     std::vector<LevelPlay> plays;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         if (o.level != 0 && level != o.level) continue;
@@ -223,6 +228,8 @@ int runChildReport(const GameOptions& o) {
             // The seed's remainder by four picks the kind of child (normal, full gas, cautious,
             // by eye); the level's thousands give each level its own children of those kinds.
             play.options.seed = static_cast<std::uint64_t>(level) * 1000 + static_cast<std::uint64_t>(seed);
+            play.options.levelTimeout =
+                std::max(kChildGivesUpAfter, kGivesUpAfterPars * pars[static_cast<std::size_t>(level - 1)]);
             plays.push_back(play);
         }
     }
@@ -254,7 +261,6 @@ int runChildReport(const GameOptions& o) {
                 autopilot::runEndName(r.run.end), r.run.time, r.run.stars, r.run.place, r.run.panics,
                 r.run.shotDown, r.run.position.x, r.run.position.y, r.run.position.z);
         }
-    const std::vector<int> pars = scenes::parTimes();
     std::vector<LevelSummary> levels;
     for (int level = 1; level <= game::kLevelCount; ++level) {
         if (o.level != 0 && level != o.level) continue;

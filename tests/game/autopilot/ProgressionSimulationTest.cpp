@@ -8,6 +8,7 @@
 #include "game/SceneNames.h"
 #include "game/autopilot/LevelPlan.h"
 #include "game/autopilot/ProgressionSimulation.h"
+#include "game/autopilot/SuggestedPar.h"
 
 using autopilot::LevelOutcome;
 using autopilot::nextLevel;
@@ -123,4 +124,25 @@ TEST(ProgressionSimulationTest, LossesCostPlaysAndAnUnwinnableLevelShutsTheRest)
     outcomes[5].clear();
     EXPECT_FALSE(ProgressionSimulation(outcomes).complete());
     EXPECT_TRUE(ProgressionSimulation(outcomes).playsToOpen(7, 11, 1).empty());
+}
+
+// The par is the whole second by which half of all the runs had won: losses count as slower
+// than any win, and too few wins give no par.
+TEST(ProgressionSimulationTest, AParIsTheSecondByWhichHalfOfAllRunsHadWon) {
+    struct Case {
+        const char* what;
+        std::vector<double> wins;
+        int runs;
+        std::optional<int> par;
+    };
+    const Case cases[] = {
+        {"every run won: the lower median, rounded up", {20.2, 18.5, 30.0, 19.1}, 4, 20},
+        {"an odd number of runs", {20.2, 18.5, 30.0}, 3, 21},
+        {"losses count as the slowest", {20.2, 18.5, 30.0}, 4, 21},
+        {"a whole second stays as it is", {17.0, 40.0}, 2, 17},
+        {"half the runs won: the slowest win", {25.5, 18.25}, 4, 26},
+        {"fewer than half won: no par", {18.5}, 4, std::nullopt},
+        {"no runs at all", {}, 0, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(autopilot::suggestedPar(c.wins, c.runs), c.par) << c.what;
 }
