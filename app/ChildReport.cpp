@@ -202,10 +202,10 @@ void printPars(const std::vector<LevelSummary>& levels, int years) {
         if (par)
             std::printf("  level %2d: %3d", s.level, *par);
         else
-            std::printf("  level %2d:   -  (fewer than half of the runs won: par stays %d)", s.level, s.par);
+            std::printf("  level %2d:   -", s.level);
         std::printf("  (%zu of %d runs won", s.times.size(), s.runs);
         if (!s.times.empty()) std::printf(", median of the wins %.2f s", median(s.times));
-        std::printf("; par now %d)\n", s.par);
+        std::printf("; par now %d%s)\n", s.par, par ? "" : ", kept: fewer than half of the runs won");
     }
 }
 
