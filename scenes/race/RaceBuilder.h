@@ -8,7 +8,7 @@
 // Names made (tests find them so): on the canvas "RaceHud" > "Counter", "LapsText" ("Count"),
 // "PositionText" ("Place", "TrackerLap"); under a level's root "Rankline_Storage" (with
 // "Sensor 1".. under it), "RacingGameplay", "FinishLine", "Reseter", "Midline", "PostFinish",
-// "Pad 1"..., "CourseBuoys" (boat courses), "StartMarker", "IntroCamera 0".."2", "StartRace",
+// "Pad 1"..., "CourseBuoys" and "CourseArrows" (boat courses), "StartMarker", "IntroCamera 0".."2", "StartRace",
 // "PositionMarkers", "RacePace", "RaceReferee" and the opponents by their names, each with a "NavigationAgent" child that
 // holds the course's waypoints (the sensors' places, start/finish line first).
 #pragma once
