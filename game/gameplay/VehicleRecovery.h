@@ -2,8 +2,8 @@
 // while (wedged against a wall, a bank or an island, facing the wrong way, or off the course),
 // or at once when the player asks (the on-screen "Reset" button, R, or the pad's Y): the screen
 // dims, the vehicle stands at rest a little behind the furthest point of the course it reached,
-// facing the way on, and the screen clears again; its progress counts on from there. It stands back while something else drives
-// the vehicle (a race's countdown hold, the replay) and once the level is over.
+// facing the way on, and the screen clears again; its progress counts on from there. It stands back while
+// something else drives the vehicle (a race's countdown hold, the replay) and once the level is over.
 #pragma once
 
 #include <vector>

@@ -40,7 +40,8 @@ float RacePace::progressOf(const Rankline_Position& racer) const {
     const int laps = racer.currentLapNumber - racer.lapsGoneBack - 1;
     // The progress share runs over the two legs either side of the nearest sensor: half-way is
     // the sensor itself.
-    const float withinLap = racer.currentNearestPosition - s->firstPositionNumber + 2.0f * (racer.percentageDist - 0.5f);
+    const float withinLap =
+        racer.currentNearestPosition - s->firstPositionNumber + 2.0f * (racer.percentageDist - 0.5f);
     return (static_cast<float>(laps) * static_cast<float>(sensors_) + withinLap) * spacing_;
 }
 

@@ -5,14 +5,16 @@
 #include "game/progress/GameManager.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RanklineReadout.h"
 #include "game/racing/Rankline_Lap.h"
 #include "game/racing/Rankline_Position.h"
 #include "game/racing/Rankline_Storage.h"
-#include "game/racing/RanklineReadout.h"
 #include "game/racing/StartRace.h"
 #include "kits/vehicles/VehicleController.h"
 
-void RaceReferee::start() { Static = this; }
+void RaceReferee::start() {
+    Static = this;
+}
 
 RaceReferee::Ending RaceReferee::ending() const {
     const Rankline_Position* me = player.get();
@@ -23,9 +25,12 @@ RaceReferee::Ending RaceReferee::ending() const {
 
 int RaceReferee::place() const {
     switch (ending()) {
-    case Ending::Finished: return player->getComponent<PlayerBehaviour>()->playerFinalPosition;
-    case Ending::Decided: return decidedPlace_;
-    case Ending::Racing: break;
+    case Ending::Finished:
+        return player->getComponent<PlayerBehaviour>()->playerFinalPosition;
+    case Ending::Decided:
+        return decidedPlace_;
+    case Ending::Racing:
+        break;
     }
     return 0;
 }
@@ -34,8 +39,10 @@ std::string RaceReferee::reason() const {
     switch (ending()) {
     case Ending::Finished:
         return place() == 1 ? "You won the race" : "You finished " + rankline::withOrdinalEnding(place());
-    case Ending::Decided: return (winner_.empty() ? std::string("Another racer") : winner_) + " won the race";
-    case Ending::Racing: break;
+    case Ending::Decided:
+        return (winner_.empty() ? std::string("Another racer") : winner_) + " won the race";
+    case Ending::Racing:
+        break;
     }
     return "";
 }

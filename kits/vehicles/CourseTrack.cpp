@@ -10,7 +10,9 @@ namespace kits::vehicles {
 
 namespace {
 
-engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+engine::Vec3 flat(engine::Vec3 v) {
+    return {v.x, 0, v.z};
+}
 // The stretch around the progress where the vehicle may be found: far enough ahead for a fast
 // frame, not so far that a later part of a winding course is reached across the grass.
 constexpr float kSearchAhead = 12.0f;
@@ -18,7 +20,8 @@ constexpr float kSearchBehind = 6.0f;
 
 } // namespace
 
-CourseTrack::CourseTrack(std::vector<engine::Vec3> points, bool closed) : points_(std::move(points)), closed_(closed) {
+CourseTrack::CourseTrack(std::vector<engine::Vec3> points, bool closed)
+    : points_(std::move(points)), closed_(closed) {
     if (points_.size() < 2) return;
     at_.push_back(0);
     for (int i = 0; i < segmentCount(); ++i) {
@@ -44,7 +47,8 @@ void CourseTrack::restart(engine::Vec3 position) {
     float best = std::numeric_limits<float>::max();
     for (int i = 0; i < segmentCount(); ++i) {
         const engine::Vec3 a = flat(point(i)), b = flat(point(i + 1));
-        const float from = at_[static_cast<std::size_t>(i)], len = at_[static_cast<std::size_t>(i + 1)] - from;
+        const float from = at_[static_cast<std::size_t>(i)],
+                    len = at_[static_cast<std::size_t>(i + 1)] - from;
         const float t = len > 0 ? std::clamp(glm::dot(p - a, b - a) / (len * len), 0.0f, 1.0f) : 0.0f;
         const float d = glm::length(p - (a + t * (b - a)));
         if (d < best) {

@@ -10,7 +10,8 @@ float KeySteering::step(float held, float speed, float dt) {
     if (!(dt > 0)) return value_;
     const float span = tuning.fastSpeed - tuning.slowSpeed;
     const float fast =
-        span > 0 ? std::clamp((std::abs(std::isfinite(speed) ? speed : 0.0f) - tuning.slowSpeed) / span, 0.0f, 1.0f)
+        span > 0 ? std::clamp((std::abs(std::isfinite(speed) ? speed : 0.0f) - tuning.slowSpeed) / span, 0.0f,
+                              1.0f)
                  : 1.0f;
     // Letting go, or turning the other way, first swings the wheel back toward straight.
     const bool easing = std::abs(target) < std::abs(value_) || target * value_ < 0;

@@ -13,7 +13,9 @@ using kits::vehicles::CourseTrack;
 namespace {
 
 // A 40 x 20 m rectangle driven anticlockwise seen from above, from (0, 0) along +x: 120 m a lap.
-CourseTrack rectangle() { return CourseTrack({{0, 0, 0}, {40, 0, 0}, {40, 0, 20}, {0, 0, 20}}, true); }
+CourseTrack rectangle() {
+    return CourseTrack({{0, 0, 0}, {40, 0, 0}, {40, 0, 20}, {0, 0, 20}}, true);
+}
 
 // Drives along the points in half-metre steps, 3 m beside the line.
 void driveAlong(CourseTrack& track, float from, float to) {
@@ -28,7 +30,8 @@ TEST(CourseTrack, AClosedCourseCountsOnLapAfterLap) {
     ASSERT_FLOAT_EQ(track.length(), 120);
     driveAlong(track, 0, 250);
     EXPECT_NEAR(track.progress(), 250, 1.0f);
-    EXPECT_NEAR(glm::distance(track.pointAt(250), Vec3{10, 0, 0}), 0, 1e-3f) << "the point wraps round the lap";
+    EXPECT_NEAR(glm::distance(track.pointAt(250), Vec3{10, 0, 0}), 0, 1e-3f)
+        << "the point wraps round the lap";
 }
 
 TEST(CourseTrack, CuttingAcrossDrivingBackOrAHairpinsOtherLegGainsNothing) {
@@ -46,10 +49,12 @@ TEST(CourseTrack, CuttingAcrossDrivingBackOrAHairpinsOtherLegGainsNothing) {
         SCOPED_TRACE(c.what);
         driveAlong(c.track, 0, c.drivenTo);
         const float before = c.track.progress();
-        for (int i = 0; i < 50; ++i) c.track.advance(c.jumpTo, 4);
+        for (int i = 0; i < 50; ++i)
+            c.track.advance(c.jumpTo, 4);
         EXPECT_NEAR(c.track.progress(), before, 0.6f);
         // Back to where it was and then backwards: still nothing.
-        for (float x = before; x > 0; x -= 0.5f) c.track.advance({x, 0, 0}, 4);
+        for (float x = before; x > 0; x -= 0.5f)
+            c.track.advance({x, 0, 0}, 4);
         EXPECT_NEAR(c.track.progress(), before, 0.6f);
     }
 }

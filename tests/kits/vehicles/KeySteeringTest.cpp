@@ -97,7 +97,8 @@ TEST_F(KeySteeringOnTheCar, AHandOverToAnotherDriverStartsTheWheelStraightAgain)
 
 TEST(KeySteering, StaysInRangeAndIgnoresNonsense) {
     KeySteering ramp;
-    for (int i = 0; i < 100; ++i) ramp.step(5.0f, 3.0f, 0.02f);
+    for (int i = 0; i < 100; ++i)
+        ramp.step(5.0f, 3.0f, 0.02f);
     EXPECT_FLOAT_EQ(ramp.value(), 1.0f);
     ramp.step(NAN, NAN, 0.02f);
     EXPECT_LT(ramp.value(), 1.0f) << "an unreadable key counts as let go";

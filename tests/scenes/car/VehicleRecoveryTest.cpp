@@ -21,9 +21,13 @@ using testsupport::GameTestHost;
 
 namespace {
 
-Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
-VehicleRecovery& recoveryOf(Object& vehicle) { return *vehicle.getComponent<VehicleRecovery>(); }
+VehicleRecovery& recoveryOf(Object& vehicle) {
+    return *vehicle.getComponent<VehicleRecovery>();
+}
 
 // Where the vehicle stands against the course the moment it has been put back.
 struct PutBack {
@@ -36,7 +40,8 @@ struct PutBack {
     float lastSecondLowestSpeed = 1e9f;
 };
 
-PutBack waitForPutBack(GameTestHost& host, Object& vehicle, const std::function<void()>& drive, double seconds) {
+PutBack waitForPutBack(GameTestHost& host, Object& vehicle, const std::function<void()>& drive,
+                       double seconds) {
     VehicleRecovery& recovery = recoveryOf(vehicle);
     PutBack out;
     float furthest = 0;
@@ -61,7 +66,8 @@ PutBack waitForPutBack(GameTestHost& host, Object& vehicle, const std::function<
     const float s = track.progress();
     out.offLine = glm::distance(flat(vehicle.transform().position()), flat(track.pointAt(s)));
     const Vec3 way = track.headingAt(s), facing = flat(vehicle.transform().forward());
-    out.headingError = glm::degrees(std::acos(std::clamp(glm::dot(way, glm::normalize(facing)), -1.0f, 1.0f)));
+    out.headingError =
+        glm::degrees(std::acos(std::clamp(glm::dot(way, glm::normalize(facing)), -1.0f, 1.0f)));
     out.speed = glm::length(vehicle.getComponent<Rigidbody>()->velocity());
     out.behindFurthest = furthest - s;
     return out;
@@ -114,7 +120,8 @@ TEST(VehicleRecovery, ABoatRunOntoAnIslandIsPutBackOnTheCourse) {
     const PutBack p = waitForPutBack(host, boat, ontoTheIsland, 40);
     EXPECT_LT(p.lastSecondLowestSpeed, 0.3f) << "held fast by the island, full ahead";
     expectBackOnTheWay(p, recoveryOf(boat));
-    for (Key k : {Key::UpArrow, Key::LeftArrow, Key::RightArrow}) input.setKey(k, false);
+    for (Key k : {Key::UpArrow, Key::LeftArrow, Key::RightArrow})
+        input.setKey(k, false);
 }
 
 TEST(VehicleRecovery, TheResetButtonAndRPutTheVehicleBackAtOnce) {

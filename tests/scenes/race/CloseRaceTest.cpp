@@ -22,7 +22,9 @@ using testsupport::GameTestHost;
 
 namespace {
 
-RacePace& paceOf(GameTestHost& host) { return *host.findObjectOfType<RacePace>(); }
+RacePace& paceOf(GameTestHost& host) {
+    return *host.findObjectOfType<RacePace>();
+}
 
 void waitForGo(GameTestHost& host) {
     ASSERT_TRUE(host.advanceUntil([] { return StartRace::Static && StartRace::Static->started(); }, 10,
@@ -99,12 +101,14 @@ TEST_P(CloseRace, ALostRaceEndsAFewSecondsAfterTheWinnerIsHome) {
     const GameManager& record = GameManager::Instance();
     GamePlayScript& screen = *GamePlayScript::Static;
     EXPECT_EQ(referee.ending(), RaceReferee::Ending::Racing);
-    ASSERT_TRUE(host.advanceUntil([&] { return record.gameover; }, 30, racetest::kRaceFrame)) << "never ended";
+    ASSERT_TRUE(host.advanceUntil([&] { return record.gameover; }, 30, racetest::kRaceFrame))
+        << "never ended";
     const double waited = host.time().timeAsDouble() - home;
     EXPECT_NEAR(waited, referee.decidedDelay, 0.1) << "game seconds from the winner home to the end";
     EXPECT_FALSE(record.win);
     EXPECT_TRUE(screen.popups[1]->activeSelf()) << "the fail popup";
-    EXPECT_TRUE(screen.popups[1]->getComponent<Image>()->enabled()) << "with its backdrop: there is no replay";
+    EXPECT_TRUE(screen.popups[1]->getComponent<Image>()->enabled())
+        << "with its backdrop: there is no replay";
     EXPECT_FALSE(host.findObjectOfType<kits::vehicles::RunRecorder>()->playing());
     EXPECT_FALSE(StartRace::Static->lapsText->activeSelf());
     EXPECT_FALSE(StartRace::Static->positionText->activeSelf());
