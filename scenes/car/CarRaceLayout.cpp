@@ -32,7 +32,7 @@ RaceLayout circuit() {
                    {"Vroom", 0.6f, 9.8f, 6.2f, {0.55f, 0.85f, 0.25f, 1}, 2.2f},
                    {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}, -1.2f}};
     // The fastest race (the game runs at 1.5 here): the narrowest band.
-    l.pace = {.lead = 8, .stiffness = 0.04f, .followSeconds = 6, .slowest = 0.3f, .fastest = 1.0f};
+    l.pace = {.lead = 11, .stiffness = 0.04f, .followSeconds = 6, .slowest = 0.3f, .fastest = 1.0f};
     // The car scene's own start of level 6; the opponents line up ahead of it.
     if (const levels::CarLevel* table = levels::carLevel(kLevel)) l.playerStart = table->start.position;
     l.gridRow = 1.6f;
