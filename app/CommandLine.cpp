@@ -88,6 +88,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --one-key          with --headless: the same report for a player who only holds forward\n"
         "  --pars             with --headless: the report for 9 years (or --child AGE) with each\n"
         "                     level's suggested par, its median time rounded up\n"
+        "                     (with --verbose the report also prints every run)\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"

@@ -263,6 +263,7 @@ void Autopilot::startLevel() {
     watched_ = {};
     watching_ = false;
     helicoptersLostAt_.clear();
+    panicsBefore_ = child_ ? child_->panics() : 0;
     wallStart_ = std::chrono::steady_clock::now();
     const bool helicopter = game::vehicleForLevel(level_) == game::LevelVehicle::Helicopter;
     engine::Object* vehicle = Game_Controller::Static ? Game_Controller::Static->player.get() : nullptr;
@@ -315,7 +316,7 @@ void Autopilot::endLevel() {
         if (const auto* racer = vehicle->getComponent<PlayerBehaviour>()) run_.place = racer->playerFinalPosition;
     }
     for (float lostAt : helicoptersLostAt_) run_.shotDown += lostAt < run_.time - kGroundLossLead ? 1 : 0;
-    run_.panics = child_ ? child_->panics() : 0;
+    run_.panics = child_ ? child_->panics() - panicsBefore_ : 0;
     run_.end = endOf(run_, level_);
     runs_.push_back(run_);
     sinceAction_ = 0;
@@ -327,6 +328,11 @@ void Autopilot::afterResult() {
     // Long enough for the stars to show and the star gates to be counted.
     if (sinceAction_ < options.resultPause) return;
     if (tap("BtnNo")) return; // "rate the game?" later
+    if (!runs_.back().note.empty()) {
+        // Given up while the level still runs: paused, and played again from the pause popup.
+        if (!tap("BtnPauseReplay")) tap("BtnPause");
+        return;
+    }
     if (runs_.back().won) {
         if (tap("BtnNext") || tap("BtnAllNext")) return;
     } else if (tap("BtnFailReplay")) {

@@ -112,6 +112,7 @@ private:
     engine::Vec3 stillAt_{0, 0, 0};
     float stillSince_ = 0;
     std::vector<float> helicoptersLostAt_;
+    int panicsBefore_ = 0;
     std::vector<LevelRun> runs_;
     bool finished_ = false;
     std::string stopReason_;

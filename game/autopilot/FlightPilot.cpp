@@ -119,10 +119,11 @@ void FlightPilot::step(float) {
         hands_->holdKey(Key::W, std::abs(error) < kFacing && model->hMove.y < 1.0f);
     }
     // Hover lift is the weight at full engine; flying forward dips the nose and the height a
-    // little, which the height error makes up for.
-    const float thinksHigh = child_ ? child_->heightError() : 0.0f;
-    const float wanted = target.y + kGravity / std::max(model->EngineValue(), 0.1f) +
-                         std::clamp(target.y - pos.y - thinksHigh, -kHeightCatchUp, kHeightCatchUp);
+    // little, which the height error makes up for. A child misjudges its height: it holds the
+    // height it thinks right, off by its misjudgement.
+    const float height = target.y - (child_ ? child_->heightError() : 0.0f);
+    const float wanted = height + kGravity / std::max(model->EngineValue(), 0.1f) +
+                         std::clamp(height - pos.y, -kHeightCatchUp, kHeightCatchUp);
     hands_->holdKey(Key::Space, model->CurrentHeightForce() < wanted - kLiftBand);
     hands_->holdKey(Key::C, model->CurrentHeightForce() > wanted + kLiftBand);
     // Fired once the lock marker is on: an unlocked missile flies straight over a low turret.

@@ -31,6 +31,10 @@ constexpr float kFullSteerError = 25.0f;
 constexpr float kStuckSeconds = 2.0f;
 constexpr float kStuckGain = 1.0f;
 constexpr float kBackOutSeconds = 1.2f;
+// Moved further than this in one frame, the vehicle was put back on the way by the game: it
+// drives on from there and gets this long to regain the way it had come before counting as stuck.
+constexpr float kPutBackJump = 3.0f;
+constexpr float kPutBackGrace = 4.0f;
 // The car's braking, for the distance it needs to stop (m/s^2), and how near an enemy may come.
 constexpr float kBraking = 8.0f;
 constexpr float kEnemyClearance = 2.2f;
@@ -45,7 +49,8 @@ constexpr float kPassingWidth = 2.8f;
 GroundPilot::GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine route, DriveStyle style,
                          std::unique_ptr<PilotControls> controls, const ChildModel* child)
     : host_(host), vehicle_(vehicle), route_(std::move(route)), style_(style),
-      controls_(controls ? std::move(controls) : std::make_unique<PilotHands>(host)), child_(child) {}
+      controls_(controls ? std::move(controls) : std::make_unique<PilotHands>(host)), child_(child),
+      lastPos_(flat(vehicle.transform().position())), routeAtStart_(route_) {}
 
 float GroundPilot::speedOf() const {
     const engine::Rigidbody* body = vehicle_.getComponent<engine::Rigidbody>();
@@ -55,6 +60,12 @@ float GroundPilot::speedOf() const {
 void GroundPilot::step(float dt) {
     const engine::Vec3 pos = flat(vehicle_.transform().position());
     const float speed = speedOf();
+    if (glm::length(pos - lastPos_) > kPutBackJump) {
+        findWayAgain(pos);
+        stuckFor_ = -kPutBackGrace;
+        backingFor_ = 0;
+    }
+    lastPos_ = pos;
     route_.advance(pos);
     const engine::Vec3 forward = flat(vehicle_.transform().forward());
     const engine::Vec3 target = route_.pointAt(route_.progress() + style_.lookAhead + style_.lookAheadPerSpeed * speed) +
@@ -102,6 +113,20 @@ DriveCommand GroundPilot::byEye(float error) {
     c.gas = true;
     c.steer = eyeSteering_ ? (error > 0 ? -1.0f : 1.0f) : 0.0f;
     return c;
+}
+
+// Put back behind where it had got, it looks for the way from where it stands (the way on from a
+// point it had already passed, not the corner further on it remembered).
+void GroundPilot::findWayAgain(engine::Vec3 pos) {
+    const float upTo = route_.progress() - 1.5f * glm::length(pos - lastPos_);
+    RouteLine fresh = routeAtStart_;
+    while (fresh.progress() + 0.5f < upTo) {
+        const float before = fresh.progress();
+        fresh.advance(fresh.pointAt(std::min(before + 6.0f, upTo)));
+        if (fresh.progress() <= before) break;
+    }
+    fresh.advance(pos);
+    route_ = std::move(fresh);
 }
 
 void GroundPilot::release() {

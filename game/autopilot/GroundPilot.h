@@ -61,6 +61,7 @@ private:
     bool enemyAhead(engine::Vec3 pos, float speed, float dt);
     engine::Vec3 dodge(engine::Vec3 pos, engine::Vec3 forward) const;
     float speedOf() const;
+    void findWayAgain(engine::Vec3 pos);
     DriveCommand byEye(float error);
 
     engine::Host& host_;
@@ -77,6 +78,8 @@ private:
     // and the backing-out time left.
     float stuckFor_ = 0;
     float stuckMark_ = 0;
+    engine::Vec3 lastPos_{0, 0, 0};
+    RouteLine routeAtStart_;
     float backingFor_ = 0;
     float backSteer_ = 0;
 };

@@ -1,8 +1,9 @@
 // How many level plays a player needs to open the later levels, simulated from what that player
 // was measured to do on each level: each simulated child plays the levels in the order a child
 // picks them in the level selection (`nextLevel`: the newest open level until it is won, then the
-// weakest results again for stars), each play's result drawn from that level's measured results,
-// and the game's rules open the levels (`ProgressView::afterWin`).
+// weakest results again for stars) and a lost level again at once from its result popup; each
+// play's result is drawn from that level's measured results, and the game's rules open the levels
+// (`ProgressView::afterWin`).
 #pragma once
 
 #include <array>

@@ -31,6 +31,8 @@ float signedAngle(const engine::Vec3& forward, const engine::Vec3& to) {
 }
 } // namespace
 
+float AIDriver::straightSpeed() const { return (0.55f + 0.45f * std::clamp(skill, 0.0f, 1.0f)) * topSpeed; }
+
 int AIDriver::lapsCompleted() const {
     const NavigationAgent* a = agent.get();
     return a ? a->lapsCompleted() : 0;
@@ -67,10 +69,11 @@ void AIDriver::fixedUpdate() {
     const float speed = v->speed();
     a->follow(position);
 
-    float skillPace = 0.55f + 0.45f * std::clamp(skill, 0.0f, 1.0f);
+    const float skillPace = 0.55f + 0.45f * std::clamp(skill, 0.0f, 1.0f);
     float turn = a->turnAhead(position, 12 + std::max(speed, 0.0f) * 1.6f);
     float sharpness = std::clamp(turn / (kPi / 2), 0.0f, 1.0f);
-    target_ = skillPace * (topSpeed + (cornerSpeed - topSpeed) * sharpness);
+    const float pace = std::isfinite(paceFactor) ? std::max(paceFactor, 0.0f) : 1.0f;
+    target_ = pace * skillPace * (topSpeed + (cornerSpeed - topSpeed) * sharpness);
 
     float lookAhead = lookAheadMetres + std::max(speed, 0.0f) * lookAheadSeconds;
     engine::Vec3 aim = a->pointAhead(position, lookAhead);

@@ -23,6 +23,9 @@ public:
     engine::Ref<NavigationAgent> agent;
     // 0..1: the share of `topSpeed` it aims for on the straights, and how late it slows.
     float skill = 0.7f;
+    // The share of its own pace it drives at just now (a race's pace band sets it from how far
+    // ahead of or behind the player it is); 1 is its pace as its skill makes it.
+    float paceFactor = 1;
     // m/s on a straight at full skill.
     float topSpeed = 20;
     // m/s through a right-angle turn at full skill.
@@ -46,6 +49,8 @@ public:
     float reverseSeconds = 1.2f;
 
     int lapsCompleted() const;
+    // The speed it aims for on a straight at a pace share of 1 (m/s).
+    float straightSpeed() const;
     // The speed it aims for right now (m/s).
     float targetSpeed() const { return target_; }
     int recoveries() const { return recoveries_; }

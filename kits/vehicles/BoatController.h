@@ -55,6 +55,10 @@ struct BoatTuning {
 
 class BoatController : public VehicleController {
 public:
+    // The rudder already turns the hull through its yaw inertia, so held keys need a shorter
+    // swing than a car's wheels.
+    BoatController() { keySteering = KeySteeringTuning{.rampInSlow = 0.08f, .rampInFast = 0.2f, .rampOutSlow = 0.05f, .rampOutFast = 0.1f}; }
+
     BoatTuning tuning;
     // The water it floats on; found in the scene when not set.
     engine::Ref<WaterSurface> water;

@@ -146,6 +146,13 @@ void CarController::ResetCar() {
     ++resets_;
 }
 
+void CarController::PlaceAt(const engine::Vec3& position, const engine::Quat& rotation) {
+    VehicleController::PlaceAt(position, rotation);
+    if (engine::WheelSet* set = wheels()) set->resetWheels();
+    steerAngle_ = 0;
+    stranded_ = 0;
+}
+
 void CarController::update() {
     engine::WheelSet* set = wheels();
     if (!set) return;

@@ -40,6 +40,8 @@ public:
     // the last spot where it stood on all its wheels).
     void ResetCar();
     int resets() const { return resets_; }
+    // Also sets the wheels straight and at rest and starts the stranding watch afresh.
+    void PlaceAt(const engine::Vec3& position, const engine::Quat& rotation) override;
 
 protected:
     void awake() override;

@@ -4,6 +4,8 @@
 // controls: virtual buttons "Gas", "Brake", "Left", "Right" (buttons style), device tilt
 // (tilt style) or the virtual axis "Steering" (steering-wheel style); "Gas" and "Brake" drive in
 // every style. Keys and the pad work in every style too. Sources add up, clamped to range.
+// The steering of the keys and of the on-screen arrow buttons is on or off; `readParts` keeps it
+// apart so a vehicle can swing it in over a moment (KeySteering) before adding the rest.
 #pragma once
 
 #include "kits/vehicles/DriveInput.h"
@@ -26,6 +28,14 @@ public:
     static constexpr float tiltDeadZone = 0.05f;
     static constexpr float padDeadZone = 0.15f;
 
+    struct Parts {
+        // Everything, with `drive.steer` from the analogue sources only (pad stick, tilt, wheel).
+        DriveInput drive;
+        // The on/off steering of keys and arrow buttons, -1..1.
+        float onOffSteer = 0;
+    };
+    static Parts readParts(const engine::Input& input, MobileControlStyle style);
+    // Both steerings added, as they stand this step.
     static DriveInput read(const engine::Input& input, MobileControlStyle style);
 };
 

@@ -1,5 +1,6 @@
 #include "kits/vehicles/VehicleController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -44,6 +45,16 @@ engine::Sequence VehicleController::BoostSpeed() {
     rb->addForce(velocity / length * boostSize(), engine::ForceMode::Impulse);
 }
 
+void VehicleController::PlaceAt(const engine::Vec3& position, const engine::Quat& rotation) {
+    transform().setPositionAndRotation(position, rotation);
+    if (engine::Rigidbody* rb = body()) {
+        rb->setVelocity({0, 0, 0});
+        rb->setAngularVelocity({0, 0, 0});
+        rb->wakeUp();
+    }
+    keySteer_.reset();
+}
+
 float VehicleController::speed() const {
     const engine::Rigidbody* rb = body();
     if (!rb) return 0;
@@ -56,8 +67,11 @@ engine::Rigidbody* VehicleController::body() const {
 
 void VehicleController::fixedUpdate() {
     DriveInput input;
+    const float dt = time().fixedDeltaTime();
     if (externalControl) {
         input = externalInput_;
+        // Handed back to the player, the wheel starts straight.
+        keySteer_.reset();
     } else {
         // A scene that did not hand its settings over still has them on their named object.
         if (!settings && !settingsLookedUp_) {
@@ -65,15 +79,18 @@ void VehicleController::fixedUpdate() {
             if (engine::Object* o = host().find("VehicleSettings")) settings = o->getComponent<VehicleSettings>();
         }
         const VehicleSettings* s = settings.get();
-        input = PlayerDriveInput::read(host().service<engine::Input>(),
-                                       s ? s->style() : MobileControlStyle::Buttons);
+        const PlayerDriveInput::Parts parts =
+            PlayerDriveInput::readParts(host().service<engine::Input>(), s ? s->style() : MobileControlStyle::Buttons);
+        input = parts.drive;
+        keySteer_.tuning = keySteering;
+        input.steer = std::clamp(input.steer + keySteer_.step(parts.onOffSteer, speed(), dt), -1.0f, 1.0f);
     }
     if (engineStopped_) {
         input.throttle = 0;
         input.brake = 1;
     }
     current_ = input;
-    drive(input, time().fixedDeltaTime());
+    drive(input, dt);
 }
 
 } // namespace kits::vehicles

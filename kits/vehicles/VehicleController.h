@@ -6,8 +6,10 @@
 #include <functional>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "kits/vehicles/DriveInput.h"
+#include "kits/vehicles/KeySteering.h"
 #include "kits/vehicles/VehicleSettings.h"
 
 namespace engine {
@@ -25,6 +27,8 @@ public:
     bool externalControl = false;
     // Seconds between Speedup() and the push.
     float boostDelay = 0.1f;
+    // How the player's keys and arrow buttons swing the steering in and out.
+    KeySteeringTuning keySteering;
 
     void setExternalControl(bool on) { externalControl = on; }
     void setExternalInput(const DriveInput& input) { externalInput_ = input; }
@@ -47,6 +51,10 @@ public:
     static void setBoostSource(std::function<float()> source);
     static float boostSize();
 
+    // Puts the vehicle at `position` turned to `rotation`, at rest, with its controls centred
+    // (a recovery back onto the course, say).
+    virtual void PlaceAt(const engine::Vec3& position, const engine::Quat& rotation);
+
     // m/s along the vehicle's forward (negative backing up).
     virtual float speed() const;
     // The body the vehicle drives: the one on its object.
@@ -63,6 +71,7 @@ protected:
 private:
     DriveInput externalInput_;
     DriveInput current_;
+    KeySteering keySteer_;
     bool engineStopped_ = false;
     bool settingsLookedUp_ = false;
 };

@@ -22,6 +22,8 @@ RaceLayout level3() {
     l.opponents = {{"Bubbles", 0.35f, 8.4f, 6.2f, kCoral, -2.2f},
                    {"Splash", 0.45f, 8.4f, 6.2f, kLime, 2.2f},
                    {"Ripple", 0.55f, 8.4f, 6.2f, kViolet, -1.2f}};
+    // The first race: they settle well behind a steady boat and wait longest for a slip.
+    l.pace = {.lead = 12, .stiffness = 0.04f, .followSeconds = 8, .slowest = 0.45f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {0, -4}, 16}, {Kind::Tree, {-4, -2}, 1.0f}, {Kind::Tree, {5, -8}, 1.2f},
                {Kind::Rock, {8, 4}, 1.5f}};
@@ -39,15 +41,18 @@ RaceLayout level9() {
     l.opponents = {{"Bubbles", 0.5f, 9.0f, 6.2f, kCoral, -2.2f},
                    {"Splash", 0.6f, 9.0f, 6.2f, kLime, 2.2f},
                    {"Ripple", 0.7f, 9.0f, 6.2f, kViolet, -1.2f}};
+    l.pace = {.lead = 10, .stiffness = 0.04f, .followSeconds = 7, .slowest = 0.4f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {0, -22}, 18}, {Kind::Island, {-6, 30}, 12}, {Kind::Rock, {36, 20}, 2.5f},
                {Kind::Rock, {-16, 8}, 2},    {Kind::Tree, {-2, -20}, 1.2f}, {Kind::Tree, {-6, 28}, 1}};
     return l;
 }
 
-// Level 12: the longest course (about 430 m), a double loop through the middle of the lake
-// with two hairpins; four opponents, the quickest close to the player's pace.
+// Level 12: the longest course (about 350 m), a double loop through the middle of the lake
+// with two hairpins; four opponents, the quickest close to the player's pace. Drawn at 0.8 of
+// the size it was first laid out at, so a child's two laps stay within a few minutes.
 RaceLayout level12() {
+    constexpr float kScale = 0.8f;
     RaceLayout l;
     l.level = 12;
     l.controlPoints = {{0, -54},  {24, -54}, {48, -45}, {57, -24},  {45, -6},  {24, -12}, {12, 0},
@@ -60,10 +65,17 @@ RaceLayout level12() {
                    {"Splash", 0.7f, 8.8f, 5.8f, kLime, 2.4f},
                    {"Ripple", 0.8f, 8.8f, 5.8f, kViolet, -1.2f},
                    {"Wave", 0.9f, 8.8f, 5.8f, kOrange, 1.2f}};
+    l.pace = {.lead = 8, .stiffness = 0.04f, .followSeconds = 6, .slowest = 0.36f, .fastest = 1.05f};
     l.buoyLanes = true;
     l.props = {{Kind::Island, {30, -28}, 8},  {Kind::Island, {-30, -28}, 8}, {Kind::Island, {30, 36}, 10},
                {Kind::Island, {-30, 36}, 10}, {Kind::Rock, {0, 12}, 2},       {Kind::Rock, {0, -14}, 2},
                {Kind::Tree, {30, -28}, 1.2f}, {Kind::Tree, {-30, -28}, 1.2f}, {Kind::Tree, {30, 36}, 1}};
+    for (engine::Vec2& p : l.controlPoints) p *= kScale;
+    // The islands shrink a little more than the course, so they keep clear of its width.
+    for (RaceProp& p : l.props) {
+        p.at *= kScale;
+        p.size *= p.kind == Kind::Island ? kScale * 0.75f : kScale;
+    }
     return l;
 }
 

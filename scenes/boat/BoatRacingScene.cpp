@@ -19,6 +19,7 @@
 #include "scenes/boat/BoatRaceLayouts.h"
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
+#include "scenes/common/RecoveryControls.h"
 #include "scenes/race/RaceBuilder.h"
 #include "scenes/race/RacePaint.h"
 #include "scenes/common/ToyShapes.h"
@@ -138,6 +139,9 @@ void buildBoatRacing(engine::Host& host) {
         setUp.LPlay[static_cast<std::size_t>(level - 1)] = root;
         setUp.levelPositions[static_cast<std::size_t>(level - 1)] = parts.startMarker;
     }
+    // The buoys mark a course about 20 m wide.
+    addVehicleRecovery(host, screen, boat,
+                       {.standHeight = boatRaceLayout(3).standHeight, .reach = boatRaceLayout(3).lineWidth / 2, .backOff = 4});
     boat.setActive(false);
     setUp.player = boat;
     decorateBoatScene(host, setUp.LPlay, setUp.levelPositions);

@@ -6,29 +6,32 @@ namespace {
 
 using V = engine::Vec3;
 
-// Height of the car's origin over the ground when its wheels stand on it, and of a marker.
-constexpr float kStand = 0.3f;
+// A marker stands as high as the car's origin does.
+constexpr float kStand = kCarStandHeight;
 
 std::vector<CarLevel> build() {
     std::vector<CarLevel> levels;
 
-    // Level 1, the back garden: an easy S round the flower beds, one pad on the straight, one
-    // low ramp, two slow balls rolling well beside the way.
+    // Level 1, the back garden: an easy S round the flower beds to a goal by the house, off to
+    // the right of the start, so the way has to be steered (straight on ends at the house wall);
+    // one pad on the straight, one low ramp, two slow balls rolling well beside the way.
     levels.push_back(CarLevel{
         .level = 1,
-        .start = {V{0, kStand, -40}, 0},
-        .route = {V{0, 0, -40}, V{0, 0, -20}, V{8, 0, -8}, V{8, 0, 6}, V{-4, 0, 18}, V{-4, 0, 30}, V{0, 0, 44}},
-        .rings = {V{0, 0, -28}, V{4, 0, -14}, V{8, 0, 2}, V{2, 0, 12}, V{-4, 0, 25}, V{-2, 0, 37}},
-        .checkpoints = {V{0, 0, -22}, V{8, 0, 4.5f}, V{-4, 0, 28}},
+        .start = {V{0, kStand, -37}, 0},
+        .route = {V{0, 0, -37}, V{0, 0, -22}, V{8, 0, -10}, V{8, 0, 4}, V{-4, 0, 16}, V{-6, 0, 28}, V{2, 0, 37},
+                  V{11, 0, 38}},
+        .rings = {V{0, 0, -28}, V{4.44f, 0, -15.34f}, V{8, 0, 1.58f}, V{0.52f, 0, 11.48f}, V{-5.09f, 0, 22.52f},
+                  V{0.94f, 0, 35.8f}, V{8, 0, 37.67f}},
+        .checkpoints = {V{0, 0, -24}, V{4.06f, 0, 7.94f}, V{-3.05f, 0, 31.32f}},
         .pads = {{V{8, 0, -5}, 0}},
-        .ramps = {{V{-4, 0, 19.5f}, 0, 2.5f, 3, 0.25f}},
+        .ramps = {{V{-4.17f, 0, 17.0f}, -9.46f, 2.5f, 3, 0.25f}},
         .enemies = {{{V{-10, 0.5f, -2}, V{-2, 0.5f, -2}}, 1.5f, 0, 0.5f},
-                    {{V{10, 0.5f, 28}, V{16, 0.5f, 28}}, 1.2f, 0.5f, 0.5f}},
-        .goal = {V{0, 1.5f, 43}, V{6, 3, 2}},
+                    {{V{10, 0.5f, 26}, V{16, 0.5f, 26}}, 1.2f, 0.5f, 0.5f}},
+        .goal = {V{11, 1.5f, 38}, V{2, 3, 10}},
     });
 
     // Level 4, the park: a longer loop round the pond with two pads, a ramp and three balls
-    // patrolling beside the way.
+    // patrolling well beside the way (9 m off it, past a child's wobble).
     levels.push_back(CarLevel{
         .level = 4,
         .start = {V{-40, kStand, -40}, 0},
@@ -39,9 +42,9 @@ std::vector<CarLevel> build() {
         .checkpoints = {V{-40, 0, -18}, V{-8, 0, -2}, V{32, 0, 14}, V{18, 0, 34}},
         .pads = {{V{-22, 0, -2}, 90}, {V{32, 0, 3}, 0}},
         .ramps = {{V{8, 0, -14}, 90, 3, 3, 0.3f}},
-        .enemies = {{{V{-26, 0.5f, 4}, V{-10, 0.5f, 4}}, 2, 0, 0.5f},
-                    {{V{38, 0.5f, -4}, V{38, 0.5f, 16}}, 2.5f, 0.3f, 0.5f},
-                    {{V{10, 0.6f, 40}, V{22, 0.6f, 40}}, 2, 0.6f, 0.6f}},
+        .enemies = {{{V{-26, 0.5f, 7}, V{-10, 0.5f, 7}}, 2, 0, 0.5f},
+                    {{V{41, 0.5f, -4}, V{41, 0.5f, 16}}, 2.5f, 0.3f, 0.5f},
+                    {{V{10, 0.6f, 43}, V{22, 0.6f, 43}}, 2, 0.6f, 0.6f}},
         .goal = {V{-9, 1.5f, 34}, V{2, 3, 6}},
     });
 
@@ -61,8 +64,9 @@ std::vector<CarLevel> build() {
         .drawRoad = false,
     });
 
-    // Level 7, the park again, the other way round: three pads, two ramps, four balls beside
-    // the way and one crossing it on the first straight.
+    // Level 7, the park again, the other way round: three pads, two ramps and five balls beside
+    // the way (the one by the first straight rolls up to the road and back, never onto it, so
+    // the level opens fairly).
     levels.push_back(CarLevel{
         .level = 7,
         .start = {V{40, kStand, -40}, -90},
@@ -73,16 +77,16 @@ std::vector<CarLevel> build() {
         .checkpoints = {V{14, 0, -40}, V{-6, 0, -16}, V{-20, 0, 12}, V{10, 0, 26}, V{26, 0, 2}},
         .pads = {{V{-6, 0, -26}, 0}, {V{0, 0, 26}, 90}, {V{30, 0, -5.5f}, 131}},
         .ramps = {{V{-20, 0, 2}, 0, 3, 3, 0.35f}, {V{26, 0, 11}, 180, 3, 3, 0.3f}},
-        .enemies = {{{V{18, 0.6f, -46}, V{18, 0.6f, -34}}, 1.5f, 0, 0.6f},
-                    {{V{-12, 0.5f, -28}, V{-12, 0.5f, -12}}, 2.5f, 0.5f, 0.5f},
-                    {{V{-26, 0.5f, 2}, V{-26, 0.5f, 16}}, 2.5f, 0.2f, 0.5f},
-                    {{V{0, 0.5f, 32}, V{14, 0.5f, 32}}, 3, 0.7f, 0.5f},
-                    {{V{32, 0.5f, 16}, V{32, 0.5f, 2}}, 2.5f, 0, 0.5f}},
+        .enemies = {{{V{18, 0.6f, -50}, V{18, 0.6f, -45}}, 1.5f, 0, 0.6f},
+                    {{V{-15, 0.5f, -28}, V{-15, 0.5f, -12}}, 2.5f, 0.5f, 0.5f},
+                    {{V{-29, 0.5f, 2}, V{-29, 0.5f, 16}}, 2.5f, 0.2f, 0.5f},
+                    {{V{0, 0.5f, 38}, V{14, 0.5f, 38}}, 3, 0.7f, 0.5f},
+                    {{V{35, 0.5f, 16}, V{35, 0.5f, 2}}, 2.5f, 0, 0.5f}},
         .goal = {V{42, 1.5f, -16}, V{4, 3, 4}},
     });
 
     // Level 10, the living room: the longest way, under the coffee table and round the sofa,
-    // three pads, two ramps, four balls beside the way and two crossing it.
+    // three pads, two ramps and six balls, two of them rolling up toward the road and back.
     levels.push_back(CarLevel{
         .level = 10,
         .start = {V{-40, kStand, 40}, 180},
@@ -94,12 +98,12 @@ std::vector<CarLevel> build() {
         .checkpoints = {V{-40, 0, 20}, V{-8, 0, -4}, V{2, 0, -34.3f}, V{38, 0, -24}, V{10, 0, 16.5f}, V{30, 0, 32}},
         .pads = {{V{-40, 0, 34}, 180}, {V{14, 0, -40}, 90}, {V{38, 0, -14}, 0}},
         .ramps = {{V{-4, 0, -14}, 180, 3, 3, 0.35f}, {V{10, 0, 8}, 0, 3, 3, 0.3f}},
-        .enemies = {{{V{-46, 0.5f, 14}, V{-46, 0.5f, 36}}, 3, 0, 0.5f},
-                    {{V{2, 0.5f, -12}, V{2, 0.5f, -28}}, 3, 0.5f, 0.5f},
-                    {{V{44, 0.5f, -26}, V{44, 0.5f, -10}}, 3, 0.3f, 0.5f},
-                    {{V{16, 0.5f, 12}, V{16, 0.5f, 20}}, 2, 0, 0.5f},
-                    {{V{20, 0.6f, -46}, V{20, 0.6f, -34}}, 2, 0, 0.6f},
-                    {{V{4, 0.6f, 10}, V{16, 0.6f, 10}}, 1.5f, 0.5f, 0.6f}},
+        .enemies = {{{V{-49, 0.5f, 14}, V{-49, 0.5f, 36}}, 3, 0, 0.5f},
+                    {{V{7, 0.5f, -12}, V{7, 0.5f, -28}}, 3, 0.5f, 0.5f},
+                    {{V{47, 0.5f, -26}, V{47, 0.5f, -10}}, 3, 0.3f, 0.5f},
+                    {{V{18, 0.5f, 13}, V{18, 0.5f, 17}}, 2, 0, 0.5f},
+                    {{V{20, 0.6f, -51}, V{20, 0.6f, -46}}, 2, 0, 0.6f},
+                    {{V{-3, 0.6f, 10}, V{3, 0.6f, 10}}, 1.5f, 0.5f, 0.6f}},
         .goal = {V{43, 1.5f, 32}, V{2, 3, 6}},
     });
     return levels;

@@ -10,6 +10,9 @@
 
 namespace scenes::levels {
 
+// Height of the car's origin over the ground when its wheels stand on it.
+inline constexpr float kCarStandHeight = 0.3f;
+
 struct MarkerPose {
     engine::Vec3 position;
     float yaw = 0;

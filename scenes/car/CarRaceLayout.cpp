@@ -31,6 +31,8 @@ RaceLayout circuit() {
     l.opponents = {{"Zoom", 0.5f, 9.8f, 6.2f, {1.0f, 0.62f, 0.12f, 1}, -2.2f},
                    {"Vroom", 0.6f, 9.8f, 6.2f, {0.55f, 0.85f, 0.25f, 1}, 2.2f},
                    {"Dash", 0.7f, 9.8f, 6.2f, {0.62f, 0.40f, 0.90f, 1}, -1.2f}};
+    // The fastest race (the game runs at 1.5 here): the narrowest band.
+    l.pace = {.lead = 11, .stiffness = 0.04f, .followSeconds = 6, .slowest = 0.3f, .fastest = 1.0f};
     // The car scene's own start of level 6; the opponents line up ahead of it.
     if (const levels::CarLevel* table = levels::carLevel(kLevel)) l.playerStart = table->start.position;
     l.gridRow = 1.6f;

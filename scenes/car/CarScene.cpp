@@ -12,6 +12,7 @@
 #include "scenes/car/CarRaceLayout.h"
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
+#include "scenes/common/RecoveryControls.h"
 #include "scenes/common/ToyShapes.h"
 #include "scenes/car/CarEnvironments.h"
 #include "scenes/car/CarLevelBuilder.h"
@@ -77,6 +78,8 @@ void buildCarScene(engine::Host& host) {
         if (auto* renderer = body->object().getComponent<engine::MeshRenderer>()) paint.mat = renderer->sharedMaterial();
     // Seeded per level: each level shows its own skin, the same one every time it is played.
     paint.seed = 0x70c4a5u + static_cast<std::uint64_t>(_PlayerPrefs::GetCurrentLevelNumber());
+    // The road is 3 m wide: a car further off it than a wobble takes it is off the way.
+    addVehicleRecovery(host, screen, car, {.standHeight = levels::kCarStandHeight, .reach = 7, .backOff = 10});
     car.setActive(false);
     setUp.player = car;
     addCarRace(host, screen, car);

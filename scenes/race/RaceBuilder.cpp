@@ -17,6 +17,8 @@
 #include "game/racing/FinishLine.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RacePace.h"
+#include "game/racing/RaceReferee.h"
 #include "game/racing/RacingGameplay.h"
 #include "game/racing/Rankline_CheckpointLimiter.h"
 #include "game/racing/Rankline_Lap.h"
@@ -45,6 +47,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // How far inside the course's edge a buoy may stand (the line's steps cut a bend's corners).
 constexpr float kBuoyTolerance = 0.25f;
+// Metres between two arrows on the water.
+constexpr float kArrowSpacing = 18.0f;
 
 float yawOf(const Vec3& heading) { return std::atan2(heading.x, heading.z) * 180.0f / kPi; }
 Vec3 rightOf(const Vec3& heading) { return {heading.z, 0, -heading.x}; }
@@ -172,6 +176,26 @@ void courseBuoys(engine::Host& host, Object& root, const CourseLine& line, float
     }
 }
 
+// Arrows floating on the water along the course line, pointing the way round: a child follows
+// them from one to the next. Each is a chevron of two slats under its own object, which faces
+// along the course (its forward is the way on).
+void courseArrows(engine::Host& host, Object& root, const CourseLine& line, float every) {
+    const auto& points = line.points();
+    const int n = static_cast<int>(points.size());
+    const int step = std::max(1, static_cast<int>(std::lround(every / std::max(line.length() / std::max(n, 1), 0.1f))));
+    Object& arrows = host.createObject("CourseArrows", &root.transform());
+    // The first arrows stand clear of the grid and the finish banner.
+    for (int i = step; i + step / 2 < n; i += step) {
+        const Vec3 heading = line.headingAtIndex(i);
+        Object& arrow = host.createObject("Arrow", &arrows.transform());
+        arrow.transform().setLocalPosition(points[static_cast<std::size_t>(i)] + Vec3{0, 0.04f, 0});
+        arrow.transform().setLocalEulerAngles({0, yawOf(heading), 0});
+        for (float side : {-1.0f, 1.0f})
+            toy::block(host, &arrow.transform(), "Slat", {0.6f, 0.08f, 2.6f}, {side * 0.75f, 0, -0.75f},
+                       toy::colours::orange, toy::Solid::None, {0, -side * 35.0f, 0});
+    }
+}
+
 Object& introCamera(engine::Host& host, Object& root, int index, const Vec3& at, const Vec3& lookAt) {
     Object& c = host.createObject("IntroCamera " + std::to_string(index), &root.transform());
     c.transform().setPosition(at);
@@ -278,7 +302,10 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
     int padNumber = 1;
     for (const auto& pad : layout.pads) speedPad(host, root, padNumber++, line, pad);
     for (const auto& p : layout.props) prop(host, root, p, layout.height);
-    if (layout.buoyLanes) courseBuoys(host, root, line, layout.lineWidth * 0.5f);
+    if (layout.buoyLanes) {
+        courseBuoys(host, root, line, layout.lineWidth * 0.5f);
+        courseArrows(host, root, line, kArrowSpacing);
+    }
 
     // The grid past the line: the opponents two rows abreast, each already in the lane it will
     // drive, and the player alone behind them in the middle, where no opponent's lane runs, so
@@ -325,6 +352,17 @@ RaceParts buildRace(engine::Host& host, const RaceLayout& layout, Object& root, 
         start.aiCars.emplace_back(v);
         parts.opponents.push_back(&v);
     }
+
+    auto& pace = host.createObject("RacePace", &root.transform()).addComponent<RacePace>();
+    pace.band = layout.pace;
+    pace.player = player.position;
+    pace.storage = &storage;
+    for (Object* v : parts.opponents) pace.opponents.emplace_back(v->getComponent<kits::vehicles::AIDriver>());
+    auto& referee = host.createObject("RaceReferee", &root.transform()).addComponent<RaceReferee>();
+    referee.player = player.position;
+    referee.storage = &storage;
+    referee.decidedDelay = layout.decidedDelay;
+    parts.referee = &referee;
 
     Object& startMarker = host.createObject("StartMarker", &root.transform());
     startMarker.transform().setLocalPosition(slot(starters - 1));

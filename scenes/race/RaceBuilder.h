@@ -8,8 +8,8 @@
 // Names made (tests find them so): on the canvas "RaceHud" > "Counter", "LapsText" ("Count"),
 // "PositionText" ("Place", "TrackerLap"); under a level's root "Rankline_Storage" (with
 // "Sensor 1".. under it), "RacingGameplay", "FinishLine", "Reseter", "Midline", "PostFinish",
-// "Pad 1"..., "CourseBuoys" (boat courses), "StartMarker", "IntroCamera 0".."2", "StartRace",
-// "PositionMarkers" and the opponents by their names, each with a "NavigationAgent" child that
+// "Pad 1"..., "CourseBuoys" and "CourseArrows" (boat courses), "StartMarker", "IntroCamera 0".."2", "StartRace",
+// "PositionMarkers", "RacePace", "RaceReferee" and the opponents by their names, each with a "NavigationAgent" child that
 // holds the course's waypoints (the sensors' places, start/finish line first).
 #pragma once
 
@@ -28,6 +28,7 @@ class Rankline_Position;
 class Rankline_Lap;
 class RacingGameplay;
 class PlayerBehaviour;
+class RaceReferee;
 
 namespace scenes {
 
@@ -65,6 +66,7 @@ struct RaceParts {
     StartRace* start = nullptr;
     Rankline_Storage* storage = nullptr;
     RacingGameplay* laps = nullptr;
+    RaceReferee* referee = nullptr;
     std::vector<engine::Object*> opponents;
     // The player's starting pose (the set-up controller's level position marker).
     engine::Object* startMarker = nullptr;

@@ -10,6 +10,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "game/racing/PaceBand.h"
 
 namespace scenes {
 
@@ -58,6 +59,11 @@ struct RaceLayout {
     };
     std::vector<Pad> pads;
     std::vector<RaceOpponent> opponents;
+    // How far the opponents give way to the player and press on behind (their skill sets the
+    // pace the band is a share of).
+    PaceBand pace;
+    // Game seconds after the first opponent is home before a race the player cannot win ends.
+    float decidedDelay = 4;
     std::vector<RaceProp> props;
     // Buoys mark both edges of the course (open water has no road to follow).
     bool buoyLanes = false;

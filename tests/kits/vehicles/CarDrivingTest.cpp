@@ -67,7 +67,7 @@ TEST_F(CarWorld, SteeringLockNarrowsWithSpeed) {
     hold(Key::UpArrow);
     drive(4);
     hold(Key::LeftArrow);
-    drive(0.3);
+    drive(0.6);
     EXPECT_LT(std::abs(controller->steerAngle()), controller->tuning.maxSteerAngle * 0.6f);
     EXPECT_NEAR(std::abs(controller->steerAngle()), controller->steerLock(), 1.0f);
 }

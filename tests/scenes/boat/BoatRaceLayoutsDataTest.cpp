@@ -1,5 +1,6 @@
 // The boat courses as built in the real race scene: nothing a boat could run into, and no edge
-// buoy, stands inside the course's driving width around its line.
+// buoy, stands inside the course's driving width around its line; arrows on the line point the
+// way round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,6 +48,20 @@ TEST(BoatRaceLayoutsDataTest, NoBuoyOrPropStandsInsideTheDrivingWidth) {
             const Vec3 at = b->position();
             // The line is drawn in straight steps, so an edge buoy on a bend may sit a little in.
             EXPECT_GE(distanceToCourse(line, at), halfWidth - 0.3f) << "buoy at (" << at.x << ", " << at.z << ")";
+        }
+        Transform* arrows = storage->transform().parent()->find("CourseArrows");
+        ASSERT_NE(arrows, nullptr);
+        EXPECT_GE(static_cast<float>(arrows->childCount()), line.size() / 5.0f) << "an arrow every few sensors";
+        for (const Transform* a : arrows->children()) {
+            const Vec3 at = a->position();
+            EXPECT_LT(distanceToCourse(line, at), 0.5f) << "arrow on the line at (" << at.x << ", " << at.z << ")";
+            // The sensor nearest the arrow, and the way on from it.
+            std::size_t nearest = 0;
+            for (std::size_t i = 0; i < line.size(); ++i)
+                if (glm::distance(line[i], at) < glm::distance(line[nearest], at)) nearest = i;
+            Vec3 way = line[(nearest + 1) % line.size()] - line[(nearest + line.size() - 1) % line.size()];
+            way.y = 0;
+            EXPECT_GT(glm::dot(glm::normalize(way), a->forward()), 0.9f) << "arrow at (" << at.x << ", " << at.z << ")";
         }
         for (const scenes::RaceProp& p : layout.props) {
             const Vec3 at{p.at.x, 0, p.at.y};

@@ -1,12 +1,15 @@
-// Whole races in the real race scenes (the boat races and the car race), driven by held keys: a player faster than the opponents
-// finishes first and wins, one held back finishes later and loses; either way the run replays
-// behind the result popup and the opponents that finish are stopped.
+// Whole races in the real race scenes (the boat races and the car race), driven by held keys: a
+// player faster than the opponents finishes first and wins, one held back finishes later and
+// loses; either way the run replays behind the result popup, the referee says how it ended and
+// the opponents that finish are stopped.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/racing/PositoningMeshContols.h"
+#include "game/racing/RacePace.h"
+#include "game/racing/RaceReferee.h"
 #include "game/racing/RacingGameplay.h"
 #include "kits/vehicles/NavigationAgent.h"
 #include "game/progress/GameManager.h"
@@ -31,9 +34,16 @@ struct RaceOutcome {
     std::size_t trackerErrors = 0;
 };
 
-RaceOutcome race(GameTestHost& host, int level, float speedCap) {
+// `ownPace`: the opponents drive at their own pace (not the player's) and the referee lets a
+// lost race run on until the player is home too (it would otherwise end it a few seconds after
+// the winner).
+RaceOutcome race(GameTestHost& host, int level, float speedCap, bool ownPace = false) {
     Log::clear();
     racetest::openRace(host, level);
+    if (ownPace) {
+        RaceReferee::Static->decidedDelay = 1e6f;
+        host.findObjectOfType<RacePace>()->setEnabled(false);
+    }
     KeyDriver driver{host, speedCap};
     auto* racer = racetest::playerVehicle().getComponent<PlayerBehaviour>();
     RaceOutcome out;
@@ -96,6 +106,8 @@ TEST_P(WholeRace, FlatOutThePlayerFinishesFirstAndWins) {
     RaceOutcome r = race(host, GetParam(), 1e9f);
     ASSERT_TRUE(r.finished);
     EXPECT_EQ(r.place, 1);
+    EXPECT_EQ(RaceReferee::Static->ending(), RaceReferee::Ending::Finished);
+    EXPECT_EQ(RaceReferee::Static->reason(), "You won the race");
     EXPECT_EQ(r.trackerErrors, 0u);
     EXPECT_TRUE(GameManager::Instance().win);
     EXPECT_FALSE(GameManager::Instance().gameover);
@@ -105,9 +117,10 @@ TEST_P(WholeRace, FlatOutThePlayerFinishesFirstAndWins) {
 
 TEST_P(WholeRace, HeldBackThePlayerFinishesLaterAndLoses) {
     GameTestHost host;
-    RaceOutcome r = race(host, GetParam(), 4.0f);
+    RaceOutcome r = race(host, GetParam(), 4.0f, true);
     ASSERT_TRUE(r.finished);
     EXPECT_GT(r.place, 1);
+    EXPECT_EQ(RaceReferee::Static->reason(), "You finished " + std::to_string(r.place) + (r.place == 2 ? "nd" : r.place == 3 ? "rd" : "th"));
     EXPECT_EQ(r.trackerErrors, 0u);
     EXPECT_TRUE(GameManager::Instance().gameover);
     EXPECT_FALSE(GameManager::Instance().win);
