@@ -131,6 +131,16 @@ public:
         return ref;
     }
 
+    // The platform suspended the app: a full-screen page of its own covers the game, as a phone's
+    // advertisement does. Frames go on for the services (input, the UI routing the taps on what
+    // covers the game, drawing), but the frame owes no game time (no fixed step), and no
+    // behaviour, timed sequence or delayed call runs, apart from behaviours that stand for the
+    // player's hands (Behaviour::setRunsWhileSuspended). When it ends, everything goes on where it
+    // stood. Set by a service in its beginFrame, it applies to that whole frame. Each change
+    // reaches every service's suspendedChanged at once.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
+
     // Quitting: onApplicationQuit reaches every behaviour once, then `quitRequested` is set
     // and the loop that drives the host stops.
     void quit();
@@ -156,6 +166,8 @@ private:
     }
     [[noreturn]] static void missingService(const char* type);
     void runFixedSteps();
+    // What a frame does while the app is suspended (see setSuspended).
+    void runSuspendedFrame();
     static bool startIfNeeded(Behaviour& b);
     template <class F> void forEachBehaviour(F&& call);
     void destroyNow(Object& object);
@@ -184,6 +196,7 @@ private:
     int awakeDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool suspended_ = false;
     bool behavioursDirty_ = false;
     Host* previous_ = nullptr;
 };

@@ -27,6 +27,8 @@ public:
     virtual void sceneUnloading(Host&) {}
     virtual void sceneStarting(Host&) {}
     virtual void sceneLoaded(Host&) {}
+    // The platform suspended the app or let it go on (Host::setSuspended), at once.
+    virtual void suspendedChanged(Host&, bool /*suspended*/) {}
 };
 
 } // namespace engine

@@ -131,6 +131,11 @@ public:
     void readDevices(Host& host) override;
     void beginFrame(Host& host) override { readDevices(host); }
     void endFrame(Host&) override { frame_.open = false; }
+    // When the app goes on after a suspension every key, button and finger lets go: what was
+    // pressed on the page that covered the game (the key that closed an ad) never reaches it.
+    void suspendedChanged(Host&, bool suspended) override {
+        if (!suspended) releaseEverything();
+    }
     // What the step view showed is consumed: the next fixed step sees only what comes after.
     void afterFixedStep(Host&) override { ++frame_.step; }
     const InputFrame& frame() const { return frame_; }

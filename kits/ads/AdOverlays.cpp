@@ -11,8 +11,15 @@
 
 namespace kits::ads {
 
-AdOverlays::AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds)
-    : onAction_(std::move(onAction)), rewardSeconds_(rewardSeconds) {}
+AdOverlays::AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds, double closeWaitSeconds)
+    : onAction_(std::move(onAction)), rewardSeconds_(rewardSeconds), closeWaitSeconds_(closeWaitSeconds) {}
+
+bool AdOverlays::closeByKey() {
+    // The newest is on top.
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->object() && (*it)->wanted() && (*it)->closeByKey()) return true;
+    return false;
+}
 
 void AdOverlays::sync(engine::Host& host, const std::vector<std::shared_ptr<Ad>>& ads, double realSeconds) {
     std::erase_if(overlays_, [](const std::unique_ptr<AdOverlay>& overlay) {
@@ -39,7 +46,7 @@ std::unique_ptr<AdOverlay> AdOverlays::overlayOf(engine::Host& host, const std::
     case AdKind::Interstitial:
         if (!ad->isShowing()) return nullptr;
         return std::make_unique<InterstitialOverlay>(std::static_pointer_cast<InterstitialAd>(ad),
-                                                     canvasIn(host), onAction_);
+                                                     canvasIn(host), onAction_, realSeconds, closeWaitSeconds_);
     case AdKind::Rewarded:
         if (!ad->isShowing()) return nullptr;
         return std::make_unique<RewardedOverlay>(std::static_pointer_cast<RewardedAd>(ad), canvasIn(host),

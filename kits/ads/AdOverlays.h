@@ -21,10 +21,13 @@ public:
     // Above any canvas the game makes.
     static constexpr int sortOrder = 30000;
 
-    AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds);
+    AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds, double closeWaitSeconds = 0);
 
     // Brings the overlays in line with the ads' state and runs their clocks.
     void sync(engine::Host& host, const std::vector<std::shared_ptr<Ad>>& ads, double realSeconds);
+
+    // A close key was pressed: the full-screen ad on top closes if its close button is open.
+    bool closeByKey();
 
     // The overlay drawing the ad, if it is on screen.
     AdOverlay* overlayFor(const Ad& ad) const;
@@ -40,6 +43,7 @@ private:
 
     AdOverlay::ActionHandler onAction_;
     double rewardSeconds_;
+    double closeWaitSeconds_;
     engine::Ref<engine::Object> canvas_;
     std::vector<std::unique_ptr<AdOverlay>> overlays_;
 };

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Ref.h"
+#include "kits/ads/AdCloseButton.h"
 #include "kits/ads/AdOverlay.h"
 #include "kits/ads/InterstitialAd.h"
 
@@ -16,15 +18,19 @@ namespace kits::ads {
 
 class InterstitialOverlay : public AdOverlay {
 public:
+    // The close button opens `closeWaitSeconds` real seconds after `now`.
     InterstitialOverlay(const std::shared_ptr<InterstitialAd>& ad, engine::Object& canvas,
-                        ActionHandler onAction);
+                        ActionHandler onAction, double now, double closeWaitSeconds);
 
     bool wanted() const override;
-    engine::Button* closeButton() const { return close_.get(); }
+    void tick(double realSeconds) override;
+    bool closeByKey() override;
+    engine::Button* closeButton() const { return close_ ? close_->button() : nullptr; }
+    const AdCloseButton* close() const { return close_ ? &*close_ : nullptr; }
     engine::Button* learnMoreButton() const { return learnMore_.get(); }
 
 private:
-    engine::Ref<engine::Button> close_;
+    std::optional<AdCloseButton> close_;
     engine::Ref<engine::Button> learnMore_;
 };
 

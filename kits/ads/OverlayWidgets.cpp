@@ -50,7 +50,7 @@ engine::Object& OverlayWidgets::fullScreenPanel(engine::Object& parent, const st
 }
 
 engine::RectTransformDesc OverlayWidgets::closeButtonRect() {
-    return pinned({1, 1}, {96, 56}, {-16, -16});
+    return pinned({1, 1}, {230, 88}, {-24, -24});
 }
 
 engine::RectTransformDesc OverlayWidgets::pinned(engine::Vec2 point, engine::Vec2 size, engine::Vec2 offset) {

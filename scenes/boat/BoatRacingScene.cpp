@@ -113,7 +113,7 @@ void buildBoatRacing(engine::Host& host) {
     Object& boat = kits::vehicles::buildToyBoat(host, playerParams);
     auto* controller = boat.getComponent<kits::vehicles::BoatController>();
     boat.addComponent<RaceStartHold>().vehicle = controller;
-    RaceHud hud = buildRaceHud(*screen.canvas);
+    RaceHud hud = buildRaceHud(*screen.hud);
     const int laps = boatRaceLayout(3).laps;
     PlayerRacer racer = equipPlayerRacer(host, boat, hud, laps, kMarkerHeight, true);
 
