@@ -214,6 +214,7 @@ TEST(HeliSceneTest, TouchingTheFloorFailsTheLevelOnceAndTheHelicopterStays) {
     input.setKey(Key::C, false);
     EXPECT_FALSE(GameManager::Instance().win);
     EXPECT_TRUE(shown(host, "FailPopup"));
+    EXPECT_EQ(named(host, "FailReason")->getComponent<Text>()->text(), "You touched the ground!");
     ASSERT_EQ(helicopters(host).size(), 1u) << "the ground takes 50 hit points, not the helicopter";
     EXPECT_EQ(hitPoints(*helicopter(host)), 50);
     host.advanceSeconds(3);
