@@ -1,5 +1,7 @@
 #include "scenes/common/GameplayScreen.h"
 
+#include "scenes/common/ParentalGatePanel.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -56,7 +58,7 @@ void makeSound(engine::Host& host, const char* name, engine::AudioClipPtr clip, 
 Object& popup(Object& canvas, const std::string& name, const std::string& title, engine::Vec2 cardSize,
               engine::Color titleColor) {
     Object& shade = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), palette::shade);
-    Object& card = ui::panel(shade, "Card", centred(cardSize), palette::paper);
+    Object& card = ui::card(shade, "Card", centred(cardSize), palette::paper);
     ui::label(card, "Title", centred({cardSize.x - 40, 80}, {0, cardSize.y / 2 - 60}), title, 52, titleColor);
     shade.setActive(false);
     return shade;
@@ -332,6 +334,9 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     }
     screen.loading = loadingPanel(canvas, "Loading", "Loading...");
     screen.loadingAd = loadingPanel(canvas, "LoadingAd", "Getting your toy ready...");
+
+    // The rate popup leads to the store: a grown-up opens it.
+    buildParentalGate(host);
 
     out.clock = &host.createObject("TimeHandler").addComponent<TimeHandler>();
 

@@ -1,6 +1,7 @@
 // The more-games panel of the real main menu on the shipped offline feed, and the menus'
 // moving backdrop.
 #include <gtest/gtest.h>
+#include "tests/support/ParentalGateAnswer.h"
 
 #include "engine/ui/Image.h"
 #include "game/services/IconAdSlot.h"
@@ -53,6 +54,8 @@ TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePage
         EXPECT_EQ(slot->getComponent<Image>()->sprite()->texture->width(), 64);
     }
     tap(host, "IconSlot2");
+    EXPECT_TRUE(host.launcher->calls.empty()) << "the store waits for a grown-up";
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_EQ(host.launcher->calls.size(), 1u);
     EXPECT_EQ(host.launcher->calls[0].back(), "https://store.test/?id=com.pocketpilots.starracers");
 
