@@ -4,6 +4,7 @@
 // screen when there is no display), and a headless run of fixed 1/60 s frames with a summary.
 // `--autopilot` has the autopilot play (app/AutopilotRun.h).
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "kits/analytics/AnalyticsService.h"
 #include "game/SceneNames.h"
 #include "game/progress/_PlayerPrefs.h"
+#include "game/services/HouseAds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/common/SceneAudio.h"
 
@@ -55,7 +57,11 @@ void installDesktopServices(engine::Host& host, const app::GameOptions& options)
         options.autopilot ? app::autopilotPlatform(std::move(settings))
                           : engine::PlatformServices::desktop(std::move(settings)));
     host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
-    host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
+    // No ad network is configured on the desktop: the ads advertise the makers' own games.
+    kits::ads::LocalAdNetworkConfig ads;
+    ads.houseAds = HouseAdsFromFeed(std::filesystem::path(platform.settings().localContentDirectory) / "promo" / "feed.json",
+                                    platform.settings().packageName);
+    host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app(), std::move(ads)));
 }
 
 void applyLevel(const app::GameOptions& options) {

@@ -7,10 +7,12 @@
 namespace kits::ads {
 
 InterstitialOverlay::InterstitialOverlay(const std::shared_ptr<InterstitialAd>& ad, engine::Object& canvas,
-                                         ActionHandler onAction, double now, double closeWaitSeconds)
+                                         ActionHandler onAction, double now, double closeWaitSeconds,
+                                         const HouseAd* houseAd)
     : AdOverlay(ad,
-                OverlayWidgets::fullScreenPanel(canvas, "Interstitial " + ad->adUnitId(), "Test interstitial",
-                                                ad->adUnitId()),
+                houseAd ? OverlayWidgets::houseAdPanel(canvas, "Interstitial " + ad->adUnitId(), *houseAd)
+                        : OverlayWidgets::fullScreenPanel(canvas, "Interstitial " + ad->adUnitId(),
+                                                          "Advertisement", ad->adUnitId()),
                 std::move(onAction)) {
     close_.emplace(*object(), now, closeWaitSeconds, actionFor(OverlayAction::Close));
     learnMore_ =

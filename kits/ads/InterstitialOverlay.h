@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "kits/ads/AdCloseButton.h"
 #include "kits/ads/AdOverlay.h"
+#include "kits/ads/HouseAd.h"
 #include "kits/ads/InterstitialAd.h"
 
 namespace engine {
@@ -19,8 +20,10 @@ namespace kits::ads {
 class InterstitialOverlay : public AdOverlay {
 public:
     // The close button opens `closeWaitSeconds` real seconds after `now`.
+    // With a house ad it advertises that game; without one it is a plain placard.
     InterstitialOverlay(const std::shared_ptr<InterstitialAd>& ad, engine::Object& canvas,
-                        ActionHandler onAction, double now, double closeWaitSeconds);
+                        ActionHandler onAction, double now, double closeWaitSeconds,
+                        const HouseAd* houseAd = nullptr);
 
     bool wanted() const override;
     void tick(double realSeconds) override;

@@ -9,7 +9,9 @@ namespace kits::ads {
 LocalAdNetwork::LocalAdNetwork(const engine::AppServices& app, LocalAdNetworkConfig config)
     : app_(app), config_(std::move(config)),
       overlays_([this](Ad& ad, OverlayAction action) { onOverlayAction(ad, action); },
-                config_.rewardSeconds, config_.closeWaitSeconds) {}
+                config_.rewardSeconds, config_.closeWaitSeconds) {
+    overlays_.setHouseAds(config_.houseAds);
+}
 
 void LocalAdNetwork::startInitialization() {
     initializationPending_ = true;

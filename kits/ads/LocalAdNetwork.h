@@ -8,6 +8,7 @@
 
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/AdOverlays.h"
+#include "kits/ads/HouseAd.h"
 
 namespace engine {
 class AppServices;
@@ -23,6 +24,8 @@ struct LocalAdNetworkConfig {
     // Real seconds before an interstitial's close button opens, as real networks make the player wait.
     double closeWaitSeconds = 3.0;
     Reward reward{"coins", 1};
+    // What the ads show (HouseAd); none: plain placards.
+    std::vector<HouseAd> houseAds{};
 };
 
 class LocalAdNetwork : public AdNetwork {
