@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptedSteps.h"
+
 namespace app {
 
 inline constexpr const char* version = PP_VERSION;
@@ -28,6 +30,8 @@ struct GameOptions {
     int level = 0;
     // The autopilot plays the game from the main menu on a save of its own.
     bool autopilot = false;
+    // Scripted taps and keys for a timed window run (--tap, --key).
+    std::vector<ScriptedStep> script;
 };
 
 struct ParsedCommandLine {

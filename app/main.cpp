@@ -14,6 +14,7 @@
 
 #include "app/AutopilotRun.h"
 #include "app/CommandLine.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
@@ -131,6 +132,7 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;

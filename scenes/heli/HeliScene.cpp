@@ -99,7 +99,7 @@ void buildHeliScene(engine::Host& host) {
     hub.RadarSystem = radar;
     spawn.setActive(false);
     setUp.player = spawn;
-    decorateHeliScene(host, setUp.LPlay, setUp.levelPositions, *screen.canvas);
+    decorateHeliScene(host, setUp.LPlay, setUp.levelPositions, *screen.hud);
 }
 
 } // namespace scenes

@@ -26,7 +26,7 @@ bool under(const Object& object, std::initializer_list<const char*> roots) {
 int visibleHudGraphics(Host& host) {
     int n = 0;
     for (const DrawItem& item : host.service<UiService>().drawList())
-        if (item.color.a > 0.001f && under(item.graphic->object(), {"CombatHud", "RadarCanvas"})) ++n;
+        if (item.color.a > 0.001f && under(item.graphic->object(), {"Hud", "RadarCanvas"})) ++n;
     return n;
 }
 
