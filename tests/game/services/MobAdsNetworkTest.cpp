@@ -230,8 +230,10 @@ TEST_F(MobAdsNetworkTest, PackageNameLogAndRateLink) {
     facade->RateUs();
     ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_EQ(host.launcher->calls.size(), 2u);
-    EXPECT_EQ(host.launcher->calls[0].back(), "market://details?id=com.pocketpilots.game");
-    EXPECT_EQ(host.launcher->calls[1].back(), "market://details?id=");
+    // "market://details?id=" and the package name, which a computer opens on the store's web site.
+    const std::string store = host.platform->settings().storeWebHost;
+    EXPECT_EQ(host.launcher->calls[0].back(), store + "com.pocketpilots.game");
+    EXPECT_EQ(host.launcher->calls[1].back(), store);
 }
 
 TEST(MobAdsNetworkSetupTest, AnEmptyPackageNameIsASetupError) {

@@ -25,7 +25,10 @@ struct Way {
 };
 
 std::string policyPage(GameTestHost& host) { return host.platform->settings().privacyPolicySite + "/privacy-policy.html"; }
-std::string storePage(GameTestHost& host) { return "market://details?id=" + host.platform->settings().packageName; }
+// The store's own link, as a computer opens it: the store's web page.
+std::string storePage(GameTestHost& host) {
+    return host.platform->settings().storeWebHost + host.platform->settings().packageName;
+}
 
 TEST(ParentalGateTest, StandsBeforeEachOutsideLinkAndClosesOnAWrongAnswer) {
     const Way ways[] = {

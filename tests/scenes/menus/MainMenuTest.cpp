@@ -128,7 +128,9 @@ TEST(MainMenuTest, RateRemembersReportsAndOpensTheStorePage) {
     EXPECT_TRUE(host.launcher->calls.empty()) << "the store waits for a grown-up";
     ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_FALSE(host.launcher->calls.empty());
-    EXPECT_EQ(host.launcher->calls.back().back(), "market://details?id=" + host.platform->settings().packageName);
+    // The store's own link, which a computer opens as the store's web page.
+    EXPECT_EQ(host.launcher->calls.back().back(),
+              host.platform->settings().storeWebHost + host.platform->settings().packageName);
     ASSERT_FALSE(host.reported().empty());
     EXPECT_EQ(host.reported().back().name, "MainMenu");
     EXPECT_EQ(host.reported().back().parameters.count("Rateus"), 1u);
