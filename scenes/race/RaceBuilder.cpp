@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/racing/BoatSpeedup.h"
+#include "game/racing/CountdownBeeps.h"
 #include "game/racing/FinishLine.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
@@ -192,6 +193,13 @@ RaceHud buildRaceHud(Object& canvas) {
     engine::Text& count = ui::label(root, "Counter", centred({400, 300}, {0, 60}), "3", 220, {0, 1, 1, 1});
     hud.counter = &count.object();
     hud.counter->setActive(false);
+    auto& beeps = root.addComponent<CountdownBeeps>();
+    beeps.counter = &count;
+    beeps.beep = &root.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::countdownBeep(), .volume = 0.8f, .playOnAwake = false});
+    Object& goSound = ui::element(root, "GoSound", engine::RectTransformDesc::stretched());
+    beeps.go = &goSound.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::countdownGo(), .volume = 0.9f, .playOnAwake = false});
     Object& laps = ui::panel(root, "LapsText", centred({200, 90}, {-520, 180}), ui::palette::paper);
     ui::label(laps, "Lap", centred({200, 30}, {0, 28}), "LAP", 22, ui::palette::berry);
     hud.lapCount = &ui::label(laps, "Count", centred({200, 60}, {0, -12}), "", 46, ui::palette::ink);
