@@ -57,7 +57,10 @@ void installDesktopServices(engine::Host& host, const app::GameOptions& options)
     auto& platform = host.setService<engine::PlatformServices>(
         options.autopilot ? app::autopilotPlatform(std::move(settings))
                           : engine::PlatformServices::desktop(std::move(settings)));
-    host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
+    // The autopilot's play is nobody's: it leaves nothing in the player's analytics log.
+    host.setService<kits::analytics::AnalyticsService>(
+        options.autopilot ? std::make_unique<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsConfig{})
+                          : kits::analytics::AnalyticsService::fromSettings(platform));
     // No ad network is configured on the desktop: the ads advertise the makers' own games.
     kits::ads::LocalAdNetworkConfig ads;
     ads.houseAds = HouseAdsFromFeed(std::filesystem::path(platform.settings().localContentDirectory) / "promo" / "feed.json",
