@@ -47,7 +47,7 @@ void FocusNavigator::awake() {
 }
 
 bool FocusNavigator::isReachable(const Button& b) const {
-    if (!b.isInteractable()) return false;
+    if (!b.isInteractable() || !b.navigable()) return false;
     auto* ui = host().findService<UiService>();
     if (!ui) return false;
     const UiRect r = ui->screenRectOf(b.object());

@@ -35,7 +35,10 @@ engine::Vec2 anchorOf(AdPosition position) {
 BannerOverlay::BannerOverlay(const std::shared_ptr<BannerView>& banner, engine::Object& canvas,
                              engine::Vec2 screen, ActionHandler onAction, const HouseAd* houseAd)
     : AdOverlay(banner, build(*banner, canvas, screen, houseAd), std::move(onAction)) {
-    object()->addComponent<engine::Button>().onClick().subscribe(actionFor(OverlayAction::Click));
+    engine::Button& button = object()->addComponent<engine::Button>();
+    button.onClick().subscribe(actionFor(OverlayAction::Click));
+    // The banner is never where the keys start: they are for the game's own menus.
+    button.setNavigable(false);
 }
 
 engine::RectTransformDesc BannerOverlay::placement(AdSize size, AdPosition position, engine::Vec2 screen) {
