@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "game/racing/BoatSpeedup.h"
 #include "game/racing/CountdownBeeps.h"
+#include "game/racing/CountdownPlayerMarker.h"
 #include "game/racing/FinishLine.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
@@ -234,6 +235,15 @@ PlayerRacer equipPlayerRacer(engine::Host& host, Object& vehicle, const RaceHud&
     texture.raceTextures = racepaint::placeBadges();
     vehicle.addComponent<Rankline_CheckpointLimiter>();
     p.placePlane = &plane;
+    // "That one is yours": a bright pin over the player's vehicle during the countdown.
+    Object& pin = host.createObject("YouMarker", &vehicle.transform());
+    pin.transform().setLocalPosition({0, markerHeight + 0.35f, 0});
+    toy::ball(host, &pin.transform(), "Head", 0.22f, {0, 0.25f, 0}, ui::palette::sun, toy::Solid::None);
+    toy::column(host, &pin.transform(), "Stem", 0.06f, 0.3f, {0, -0.05f, 0}, ui::palette::berry, toy::Solid::None);
+    pin.setActive(false);
+    auto& youMarker = vehicle.addComponent<CountdownPlayerMarker>();
+    youMarker.counter = hud.counter;
+    youMarker.marker = pin;
     // The place plane shows only where the tracker runs (the car scene's race level, every boat race).
     p.trackerParts = {p.position, p.lap, &place, &lapUi, &texture, plane.getComponent<engine::MeshRenderer>()};
     for (engine::Component* part : p.trackerParts) part->setEnabled(trackerEnabled);

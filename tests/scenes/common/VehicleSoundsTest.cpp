@@ -1,5 +1,6 @@
 // The vehicles' sounds in the real scenes: the car's engine revs with the gas and settles when it
-// stops, the boat has its own hum, and a race's countdown beeps on 3, 2, 1 and go.
+// stops, the boat has its own hum, and a race's countdown beeps on 3, 2, 1 and go (while the
+// player's own vehicle is marked).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,6 +73,8 @@ TEST(VehicleSoundsTest, ARaceCountdownBeepsOnThreeTwoOneAndGo) {
         bool beeping = false, going = false;
         for (int frame = 0; frame < 60 * 8; ++frame) {
             host.advanceFrames(1);
+            // The player's own vehicle wears its pin exactly while the countdown shows.
+            EXPECT_EQ(scenetest::shown(host, "YouMarker"), beeps->counter->object().activeInHierarchy()) << frame;
             const bool beepNow = beeps->beep->isPlaying() && beeps->beep->time() < 0.05f;
             const bool goNow = beeps->go->isPlaying();
             if (beepNow && !beeping) heard.push_back(beeps->counter->text());
