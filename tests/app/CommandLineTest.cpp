@@ -67,6 +67,12 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--level", "3a"}, "not \"3a\""},
         {{"--level"}, "--level needs"},
         {{"--fly"}, "unknown option \"--fly\""},
+        {{"--tap", "BtnPlay"}, "like BtnPlay@2.5"},
+        {{"--tap", "@2"}, "like BtnPlay@2.5"},
+        {{"--tap", "BtnPlay@soon"}, "like BtnPlay@2.5"},
+        {{"--key", "Tab@1"}, "like Escape@11"},
+        {{"--key", "W@3-1"}, "like Escape@11"},
+        {{"--key"}, "--key needs"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -78,10 +84,26 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
     }
 }
 
+TEST(CommandLineTest, ScriptedTapsAndKeysAreReadInOrderGiven) {
+    const auto parsed = parse({"--tap", "BtnPlay@2.5", "--key", "Escape@11", "--key", "w@1-2.5", "--key", "7@3"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const auto& script = parsed.options.script;
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].tap, "BtnPlay");
+    EXPECT_DOUBLE_EQ(script[0].at, 2.5);
+    EXPECT_EQ(script[1].key, engine::Key::Escape);
+    EXPECT_FALSE(script[1].until.has_value()) << "a press of one frame";
+    EXPECT_EQ(script[2].key, engine::Key::W);
+    ASSERT_TRUE(script[2].until.has_value());
+    EXPECT_DOUBLE_EQ(*script[2].until, 2.5);
+    EXPECT_EQ(script[3].key, engine::Key::Alpha7);
+}
+
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
-                               "--level", "--verbose", "--version", "--help", "--autopilot", "F11", "F12"})
+                               "--level", "--verbose", "--version", "--help", "--autopilot", "--tap", "--key", "F11",
+                               "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;
