@@ -89,6 +89,9 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --pars             with --headless: the report for 9 years (or --child AGE) with each\n"
         "                     level's suggested par, its median time rounded up\n"
         "                     (with --verbose the report also prints every run)\n"
+        "  --tap NAME@S       tap the button named NAME S seconds into the run (for screenshots)\n"
+        "  --key KEY@S[-T]    press KEY at S seconds (held until T); KEY is a letter, a digit, Escape,\n"
+        "                     Enter, Space, Up, Down, Left or Right\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"
@@ -179,6 +182,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
             if (o.width < 640 || o.height < 480 || o.width > 16384 || o.height > 16384)
                 return fail("--window takes a size from 640x480 to 16384x16384, not " + quoted(text));
             o.windowGiven = true;
+        } else if (arg == "--tap" || arg == "--key") {
+            if (!hasValue) return fail(takesValue(arg == "--tap" ? "NAME@SECONDS" : "KEY@SECONDS"));
+            const std::string_view text = args[++i];
+            const auto step = arg == "--tap" ? parseScriptedTap(text) : parseScriptedKey(text);
+            if (!step)
+                return fail(std::string(arg) + " takes " +
+                            (arg == "--tap" ? "a button's name and a time, like BtnPlay@2.5"
+                                            : "a key and a time, like Escape@11 or W@1-2.5") +
+                            ", not " + quoted(text));
+            o.script.push_back(*step);
         } else if (arg == "--screenshot") {
             if (!hasValue) return fail(takesValue("a file name ending in .png"));
             o.screenshot = std::string(args[++i]);

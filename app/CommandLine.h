@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ScriptedSteps.h"
+
 namespace app {
 
 inline constexpr const char* version = PP_VERSION;
@@ -41,6 +43,8 @@ struct GameOptions {
     // The report with each level's suggested par (the 9-year setting's median, unless --child
     // names another age).
     bool pars = false;
+    // Scripted taps and keys for a timed window run (--tap, --key).
+    std::vector<ScriptedStep> script;
 };
 
 struct ParsedCommandLine {

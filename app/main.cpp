@@ -5,6 +5,7 @@
 // `--autopilot` has the autopilot play (app/AutopilotRun.h); `--child AGE` prints the child-model
 // report (app/ChildReport.h).
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "app/ChildReport.h"
 #include "app/CommandLine.h"
 #include "app/ContentDirectory.h"
+#include "app/ScriptedInput.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
@@ -30,6 +32,7 @@
 #include "game/SceneNames.h"
 #include "game/progress/ProgressRepair.h"
 #include "game/progress/_PlayerPrefs.h"
+#include "game/services/HouseAds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/common/SceneAudio.h"
 
@@ -63,8 +66,15 @@ void installDesktopServices(engine::Host& host, const app::GameOptions& options)
                           : engine::PlatformServices::desktop(std::move(settings)));
     // Before any scene reads it: a save left inconsistent by an older build's crash is set right once.
     ProgressRepair::Repair(platform.preferences());
-    host.setService<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsService::fromSettings(platform));
-    host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
+    // The autopilot's play is nobody's: it leaves nothing in the player's analytics log.
+    host.setService<kits::analytics::AnalyticsService>(
+        options.autopilot ? std::make_unique<kits::analytics::AnalyticsService>(kits::analytics::AnalyticsConfig{})
+                          : kits::analytics::AnalyticsService::fromSettings(platform));
+    // No ad network is configured on the desktop: the ads advertise the makers' own games.
+    kits::ads::LocalAdNetworkConfig ads;
+    ads.houseAds = HouseAdsFromFeed(std::filesystem::path(platform.settings().localContentDirectory) / "promo" / "feed.json",
+                                    platform.settings().packageName);
+    host.setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app(), std::move(ads)));
 }
 
 void applyLevel(const app::GameOptions& options) {
@@ -136,6 +146,7 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;

@@ -59,7 +59,8 @@ void Audio::mix(int frames) {
 }
 
 void Audio::beginFrame(Host& host) {
-    if (paused_) return;
+    // A suspended app is silent and its sounds stand where they were, as under the global pause.
+    if (paused_ || host.suspended()) return;
     owedFrames_ += host.time().unscaledDeltaTime() * static_cast<double>(mixer_->rate());
     // The fraction of a frame left over is carried, so no time is lost between blocks.
     const double whole = std::floor(owedFrames_ + 1e-6);

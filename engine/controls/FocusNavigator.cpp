@@ -47,7 +47,7 @@ void FocusNavigator::awake() {
 }
 
 bool FocusNavigator::isReachable(const Button& b) const {
-    if (!b.isInteractable()) return false;
+    if (!b.isInteractable() || !b.navigable()) return false;
     auto* ui = host().findService<UiService>();
     if (!ui) return false;
     const UiRect r = ui->screenRectOf(b.object());
@@ -87,6 +87,7 @@ bool FocusNavigator::move(Vec2 direction) {
         focus(biggest(candidates));
         return focused_.get() != nullptr;
     }
+    if (moveHook && moveHook(*current, direction)) return true;
     auto& ui = host().service<UiService>();
     const Vec2 from = ui.screenRectOf(current->object()).center();
     const Vec2 d = glm::normalize(direction);
@@ -166,7 +167,7 @@ void FocusNavigator::placeRing() {
     Object& outline = rect->object();
     Button* current = focused_.get();
     auto* ui = host().findService<UiService>();
-    if (!current || !ui) {
+    if (!current || !ui || (ownHighlight && ownHighlight(*current))) {
         if (outline.activeSelf()) outline.setActive(false);
         return;
     }

@@ -7,6 +7,7 @@
 // The back key stays the game's Escape (a pad's B arrives as Escape).
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -30,6 +31,13 @@ public:
 
     // Moves the focus one step in a screen direction (x right, y up); false when nothing lies that way.
     bool move(Vec2 direction);
+
+    // A scene's own way through some of its buttons (cards in order): asked first for each step from
+    // the focused button; true when it took the step itself (it may focus another button).
+    std::function<bool(Button& from, Vec2 direction)> moveHook;
+    // Buttons that show the focus with a highlight of their own (a level card's outline): the ring
+    // stays off them, so the player sees one highlight.
+    std::function<bool(const Button&)> ownHighlight;
 
 protected:
     void awake() override;

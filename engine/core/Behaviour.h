@@ -47,6 +47,11 @@ public:
     bool started() const { return started_; }
     Time& time() const;
 
+    // A behaviour that stands for the player's hands (the autopilot) keeps its update while the
+    // platform has suspended the app (Host::setSuspended); every other behaviour waits.
+    void setRunsWhileSuspended(bool runs) { runsWhileSuspended_ = runs; }
+    bool runsWhileSuspended() const { return runsWhileSuspended_; }
+
     // Frame callbacks, in the order the host calls them within a frame (see Host.h). Each
     // runs only while the behaviour is enabled on an active object.
     // Once, before the first fixedUpdate or update; may create or destroy objects.
@@ -92,6 +97,7 @@ protected:
 private:
     friend class Host;
     bool started_ = false;
+    bool runsWhileSuspended_ = false;
     std::size_t listIndex_ = 0;
     std::vector<std::pair<std::string, MessageHandler>> messageHandlers_;
 };

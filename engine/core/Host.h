@@ -139,6 +139,16 @@ public:
         return ref;
     }
 
+    // The platform suspended the app: a full-screen page of its own covers the game, as a phone's
+    // advertisement does. Frames go on for the services (input, the UI routing the taps on what
+    // covers the game, drawing), but the frame owes no game time (no fixed step), and no
+    // behaviour, timed sequence or delayed call runs, apart from behaviours that stand for the
+    // player's hands (Behaviour::setRunsWhileSuspended). When it ends, everything goes on where it
+    // stood. Set by a service in its beginFrame, it applies to that whole frame. Each change
+    // reaches every service's suspendedChanged at once.
+    void setSuspended(bool suspended);
+    bool suspended() const { return suspended_; }
+
     // Quitting: onApplicationQuit reaches every behaviour once, then `quitRequested` is set
     // and the loop that drives the host stops.
     void quit();
@@ -165,6 +175,8 @@ private:
     [[noreturn]] static void missingService(const char* type);
     [[noreturn]] static void refuseReplacing(const char* type, std::size_t holders);
     void runFixedSteps();
+    // What a frame does while the app is suspended (see setSuspended).
+    void runSuspendedFrame();
     static bool startIfNeeded(Behaviour& b);
     template <class F> void forEachBehaviour(F&& call);
     // Run with `destroying_` set: a destroy asked for meanwhile is queued, not done on the spot.
@@ -210,6 +222,7 @@ private:
     int awakeDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool suspended_ = false;
     bool behavioursDirty_ = false;
     // A flush of destroyed objects is running (see flushDestroyed).
     bool destroying_ = false;

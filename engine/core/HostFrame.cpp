@@ -62,6 +62,11 @@ void Host::runFrame(double realSeconds) {
 
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->beginFrame(*this);
 
+    if (suspended_) {
+        runSuspendedFrame();
+        return;
+    }
+
     runFixedSteps();
 
     forEachBehaviour([](Behaviour& b) {
@@ -82,6 +87,27 @@ void Host::runFrame(double realSeconds) {
     sequences_.resumeEndOfFrame();
 
     // Destruction waited until now so that everything the frame touched stayed valid.
+    flushDestroyed();
+    scenes_.applyPending();
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->endFrame(*this);
+    inFrame_ = false;
+}
+
+void Host::setSuspended(bool suspended) {
+    if (suspended == suspended_) return;
+    suspended_ = suspended;
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->suspendedChanged(*this, suspended);
+}
+
+void Host::runSuspendedFrame() {
+    // The suspension came with this frame's services: the game time the frame was given is taken
+    // back, so the game stands exactly where it stood.
+    time_.gameTime_ -= time_.deltaTime_;
+    time_.deltaTime_ = 0;
+    forEachBehaviour([](Behaviour& b) {
+        if (b.runsWhileSuspended_ && startIfNeeded(b)) b.update();
+    });
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->draw(*this);
     flushDestroyed();
     scenes_.applyPending();
     for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->endFrame(*this);

@@ -30,6 +30,9 @@ public:
     virtual void sceneUnloading(Host&) {}
     virtual void sceneStarting(Host&) {}
     virtual void sceneLoaded(Host&) {}
+    // The platform suspended the app or let it go on (Host::setSuspended), at once.
+    virtual void suspendedChanged(Host&, bool /*suspended*/) {}
+
 
     // Components that keep a pointer to this service (through a ServiceHold). While any does,
     // the host refuses to replace the service: the pointer would outlive what it names.

@@ -21,6 +21,10 @@ public:
     // True once a real mouse has reported; its position then, screen pixels, origin bottom-left.
     virtual bool mousePresent() const = 0;
     virtual Vec2 mousePosition() const = 0;
+    // The press of `pointerId` this frame landed on an on-screen button or control, which takes it:
+    // the mouse button it is (a finger stands in for the mouse too) does not count for the named
+    // buttons bound to it ("Fire1") until it is let go.
+    virtual void claimPress(int /*pointerId*/) {}
 };
 
 } // namespace engine

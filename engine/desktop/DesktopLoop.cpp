@@ -14,6 +14,7 @@
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
 #include "engine/desktop/Screenshot.h"
+#include "engine/ui/ScreenNotice.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
@@ -125,10 +126,13 @@ void DesktopLoop::saveScreenshot(const std::string& folder) {
     for (int n = 2; std::filesystem::exists(file); ++n)
         file = dir / (std::string("Pocket Pilots ") + stamp + " (" + std::to_string(n) + ").png");
     const Screen& screen = host_.service<Screen>();
-    if (Screenshot::savePng(window_.gl(), screen.width(), screen.height(), file.string()))
+    if (Screenshot::savePng(window_.gl(), screen.width(), screen.height(), file.string())) {
         std::printf("Screenshot saved to %s\n", file.string().c_str());
-    else
+        ScreenNotice::show(host_, "Screenshot saved");
+    } else {
         std::printf("The screenshot could not be saved in %s\n", dir.string().c_str());
+        ScreenNotice::show(host_, "The screenshot could not be saved");
+    }
     std::fflush(stdout);
 }
 

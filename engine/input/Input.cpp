@@ -48,17 +48,17 @@ float Input::getAxisRaw(std::string_view name) const {
 
 bool Input::getButton(std::string_view name) const {
     if (!known(name)) reportUnknown(name);
-    return virtual_.buttonHeld(name) || axes_.held(name, keys_);
+    return virtual_.buttonHeld(name) || axes_.held(name, boundKeys_);
 }
 
 bool Input::getButtonDown(std::string_view name) const {
     if (!known(name)) reportUnknown(name);
-    return virtual_.buttonDown(name) || axes_.pressedIn(name, keys_, frame_.number);
+    return virtual_.buttonDown(name) || axes_.pressedIn(name, boundKeys_, frame_.number);
 }
 
 bool Input::getButtonUp(std::string_view name) const {
     if (!known(name)) reportUnknown(name);
-    return virtual_.buttonUp(name) || axes_.releasedIn(name, keys_, frame_.number);
+    return virtual_.buttonUp(name) || axes_.releasedIn(name, boundKeys_, frame_.number);
 }
 
 // --- Device side ---
@@ -157,9 +157,19 @@ void Input::releaseAll() {
 
 // --- Applying a frame ---
 
+void Input::setKeyState(Key key, bool down) {
+    keys_.set(key, down, frame_.number, frame_.step);
+    boundKeys_.set(key, down, frame_.number, frame_.step);
+}
+
+void Input::claimPress(int pointerId) {
+    if (pointerId == mousePointerId || (simulateMouseWithTouches_ && pointerId == touches_.primaryFinger()))
+        boundKeys_.forgetPress(Key::Mouse0);
+}
+
 void Input::applyKey(Key key, bool down) {
     const bool was = keys_.held(key);
-    keys_.set(key, down, frame_.number, frame_.step);
+    setKeyState(key, down);
     if (key == Key::Mouse0) {
         mousePresent_ = true;
         if (was != down)
@@ -186,6 +196,7 @@ void Input::releaseEverything() {
     if (keys_.held(Key::Mouse0) && mousePresent_)
         pointerEvents_.push_back({PointerPhase::Cancelled, mousePointerId, mousePosition_});
     keys_.releaseAll(frame_.number, frame_.step);
+    boundKeys_.releaseAll(frame_.number, frame_.step);
     std::vector<Touch> down = touches_.touches();
     for (const Touch& t : down) {
         auto r = touches_.release(t.fingerId, t.position, true);
@@ -230,7 +241,7 @@ bool Input::apply(const DeviceEvent& e) {
         if (r == TouchTracker::Result::Applied && simulateMouseWithTouches_ &&
             touches_.primaryFinger() == e.index && !keys_.held(Key::Mouse0)) {
             mousePosition_ = p;
-            keys_.set(Key::Mouse0, true, frame_.number, frame_.step);
+            setKeyState(Key::Mouse0, true);
         }
         return true;
     }
@@ -257,7 +268,7 @@ bool Input::apply(const DeviceEvent& e) {
         applyTouch(e, r);
         if (r == TouchTracker::Result::Applied && primary && simulateMouseWithTouches_) {
             mousePosition_ = p;
-            keys_.set(Key::Mouse0, false, frame_.number, frame_.step);
+            setKeyState(Key::Mouse0, false);
         }
         return true;
     }
@@ -311,7 +322,7 @@ void Input::readDevices(Host& host) {
     pending_.insert(pending_.begin(), later.begin(), later.end());
 
     mouseDelta_ = motionThisFrame_;
-    axes_.update(AxisInputs{keys_, mouseDelta_, scrollDelta_, gamepad_}, host.time().unscaledDeltaTime());
+    axes_.update(AxisInputs{boundKeys_, mouseDelta_, scrollDelta_, gamepad_}, host.time().unscaledDeltaTime());
 }
 
 } // namespace engine

@@ -67,6 +67,7 @@ public:
     bool mousePresent() const override { return mousePresent_; }
     // Presses, moves and releases of the mouse and of every finger this frame, in order.
     const std::vector<PointerEvent>& pointerEvents() const override { return pointerEvents_; }
+    void claimPress(int pointerId) override;
 
     // --- Touches ---
     int touchCount() const { return static_cast<int>(touches_.touches().size()); }
@@ -131,6 +132,11 @@ public:
     void readDevices(Host& host) override;
     void beginFrame(Host& host) override { readDevices(host); }
     void endFrame(Host&) override { frame_.open = false; }
+    // When the app goes on after a suspension every key, button and finger lets go: what was
+    // pressed on the page that covered the game (the key that closed an ad) never reaches it.
+    void suspendedChanged(Host&, bool suspended) override {
+        if (!suspended) releaseEverything();
+    }
     // What the step view showed is consumed: the next fixed step sees only what comes after.
     void afterFixedStep(Host&) override { ++frame_.step; }
     const InputFrame& frame() const { return frame_; }
@@ -161,6 +167,8 @@ private:
     // False when the event must wait for the next frame.
     bool apply(const DeviceEvent& e);
     void applyKey(Key key, bool down);
+    // Both views of the keys.
+    void setKeyState(Key key, bool down);
     void applyTouch(const DeviceEvent& e, TouchTracker::Result result);
     void releaseEverything();
     void reportUnknown(std::string_view name) const;
@@ -170,6 +178,8 @@ private:
     InputFrame frame_;
     std::uint64_t readHostFrame_ = InputFrame::never;
     KeyStates keys_;
+    // The keys as the named axes and buttons see them: the same, less a mouse press the UI took.
+    KeyStates boundKeys_;
     AxisTable axes_;
     VirtualInput virtual_;
     TouchTracker touches_;

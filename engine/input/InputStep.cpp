@@ -12,12 +12,12 @@ bool InputStep::button(std::string_view name) const { return input_->getButton(n
 bool InputStep::buttonDown(std::string_view name) const {
     if (!input_->known(name)) input_->reportUnknown(name);
     return input_->virtual_.buttonDownInStep(name) ||
-           input_->axes_.pressedInStep(name, input_->keys_, input_->frame_.step);
+           input_->axes_.pressedInStep(name, input_->boundKeys_, input_->frame_.step);
 }
 bool InputStep::buttonUp(std::string_view name) const {
     if (!input_->known(name)) input_->reportUnknown(name);
     return input_->virtual_.buttonUpInStep(name) ||
-           input_->axes_.releasedInStep(name, input_->keys_, input_->frame_.step);
+           input_->axes_.releasedInStep(name, input_->boundKeys_, input_->frame_.step);
 }
 float InputStep::axis(std::string_view name) const { return input_->getAxis(name); }
 float InputStep::axisRaw(std::string_view name) const { return input_->getAxisRaw(name); }

@@ -24,6 +24,8 @@ public:
     bool anyPressedIn(std::uint64_t frame) const { return lastDownFrame_ == frame; }
     // Every held key lets go in `frame` (the window lost focus).
     void releaseAll(std::uint64_t frame, std::uint64_t step);
+    // The key's press this frame never happened: it reads free, with no press and no release.
+    void forgetPress(Key key);
 
 private:
     struct State {

@@ -38,7 +38,8 @@ bool refuse(std::string* reason, const char* why) {
 AppServices::AppServices(const Settings& settings, std::unique_ptr<ProcessLauncher> launcher,
                          ReachabilityProbe probe)
     : launcher_(std::move(launcher)), probe_(std::move(probe)),
-      forcedReachability_(settings.forcedReachability), appIdentifier_(settings.packageName) {}
+      forcedReachability_(settings.forcedReachability), appIdentifier_(settings.packageName),
+      storeWebHost_(settings.storeWebHost) {}
 
 bool AppServices::isOpenableUrl(std::string_view url, std::string* reason) {
     if (url.empty()) return refuse(reason, "the link is empty");
@@ -72,6 +73,20 @@ bool AppServices::openURL(std::string_view url) {
     if (!launcher_) {
         Log::error("openURL \"" + printable(url) + "\": no program to open links with");
         return false;
+    }
+    // A computer has no store app for the store's own scheme: its page on the store's web site opens.
+    constexpr std::string_view storeDetails = "market://details?id=";
+    if (url.starts_with(storeDetails)) {
+        if (storeWebHost_.empty()) {
+            Log::warning("openURL \"" + printable(url) + "\": the store opens on a phone; no store web site is set");
+            return false;
+        }
+        const std::string page = storeWebHost_ + std::string(url.substr(storeDetails.size()));
+        if (!isOpenableUrl(page, &reason)) {
+            Log::error("openURL refused the store page \"" + printable(page) + "\": " + reason);
+            return false;
+        }
+        return launcher_->launch({urlOpener, page});
     }
     return launcher_->launch({urlOpener, std::string(url)});
 }

@@ -27,7 +27,13 @@ public:
 
     // Opens an http:, https: or market: link; anything else (file:, javascript:, text with spaces or
     // control characters) is refused with a logged error. True when the opener was started.
+    // A store link (market://details?id=…) opens the store's web page (the storeWebHost setting
+    // followed by the id): a computer has no store app.
     bool openURL(std::string_view url);
+    // Once a frame: what the programs that opened links said goes to the log.
+    void poll() {
+        if (launcher_) launcher_->poll();
+    }
     static bool isOpenableUrl(std::string_view url, std::string* reason = nullptr);
 
     // Asks the host loop to end after this frame; the loop reads quitRequested().
@@ -56,6 +62,8 @@ private:
     ReachabilityProbe probe_;
     std::optional<NetworkReachability> forcedReachability_;
     std::string appIdentifier_;
+    // Where the store's own links open on a machine without the store's app.
+    std::string storeWebHost_;
     std::function<void()> vibrationHandler_;
     int vibrationCount_ = 0;
     int sleepTimeout_ = SystemSetting;

@@ -38,6 +38,7 @@ std::unique_ptr<PlatformServices> PlatformServices::desktop(Settings settings) {
 
 void PlatformServices::beginFrame(Host& host) {
     web_->poll();
+    app_->poll();
     if (app_->quitRequested() && !host.quitRequested()) host.quit();
 }
 

@@ -33,6 +33,9 @@ public:
     void setInteractable(bool on) { interactable_ = on; }
     // Interactable, enabled on an active object, and every enclosing canvas group interactable.
     bool isInteractable() const;
+    // Whether the keys' focus ring may land on it (FocusNavigator); an ad's banner keeps out of it.
+    bool navigable() const { return navigable_; }
+    void setNavigable(bool on) { navigable_ = on; }
 
     // Called on every click, in the order added; may add or remove listeners, load scenes,
     // create or destroy objects.
@@ -63,6 +66,7 @@ protected:
 
 private:
     bool interactable_;
+    bool navigable_ = true;
     ColorBlock colors_;
     Event<> onClick_;
     Ref<Graphic> target_;

@@ -27,8 +27,13 @@ void UiService::beginFrame(Host& host) {
     input->readDevices(host);
     // A copy: handlers run from here, and nothing they do may disturb the walk.
     const std::vector<PointerEvent> events = input->pointerEvents();
-    for (const PointerEvent& e : events)
+    for (const PointerEvent& e : events) {
+        // A press on a button or an on-screen control is the UI's, not a named button's (a click on
+        // the weapon switch must not also fire).
+        if (e.phase == PointerPhase::Pressed)
+            if (const UiHit hit = raycast(e.position); hit && hit.handler) input->claimPress(e.pointerId);
         router_.route(e, *this);
+    }
     if (input->mousePresent()) router_.hover(mousePointerId, input->mousePosition(), *this);
 }
 

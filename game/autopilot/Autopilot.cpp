@@ -53,6 +53,8 @@ Autopilot& Autopilot::install(engine::Host& host, AutopilotOptions options) {
     engine::Object& o = host.createObject("Autopilot");
     o.dontDestroyOnLoad();
     Autopilot& pilot = o.addComponent<Autopilot>();
+    // A child's hands go on while an ad covers the game: they close it.
+    pilot.setRunsWhileSuspended(true);
     pilot.options = std::move(options);
     return pilot;
 }

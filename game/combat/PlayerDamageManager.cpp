@@ -19,6 +19,7 @@ void PlayerDamageManager::onTriggerEnter(engine::Collider& other) {
 void PlayerDamageManager::EndLevelOnGround() {
     GamePlayScript* screen = GamePlayScript::Static.get();
     if (!screen) return;
+    screen->NoteLevelEnd(LevelEndCause::TouchedGround());
     screen->ColorChangeToZero();
     if (engine::Object* canvasObject = screen->canvas.get())
         if (auto* canvas = canvasObject->getComponent<engine::Canvas>()) canvas->setEnabled(false);

@@ -12,6 +12,7 @@ void EnemyHit::onCollisionEnter(engine::Collision& collision) {
     if (!other || !other->compareTag("DummyEnemy") || once) return;
     once = true;
     if (auto* mover = other->getComponentInParent<kits::paths::PathMover>()) mover->Pause(0);
+    if (GamePlayScript* screen = GamePlayScript::Static.get()) screen->NoteLevelEnd(LevelEndCause::CaughtByDummyEnemy());
     startSequence(HitEnemy());
 }
 

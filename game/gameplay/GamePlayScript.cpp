@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "game/SceneArray.h"
 #include "game/SceneNames.h"
+#include "game/gameplay/FailReasonText.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/progress/GameManager.h"
 #include "game/progress/_PlayerPrefs.h"
@@ -154,6 +155,26 @@ void GamePlayScript::TotalStars() {
     _PlayerPrefs::SetTotalStars(total);
 }
 
+bool GamePlayScript::LevelRunning() const {
+    const GameManager& record = GameManager::Instance();
+    return !record.gameover && !record.win && host().time().timeScale() != 0;
+}
+
+bool GamePlayScript::PausePopupOpen() const {
+    const engine::Object* popup = popups.empty() ? nullptr : popups[0].get();
+    return popup && popup->activeSelf();
+}
+
+bool GamePlayScript::PopupOrLoadingShown() const {
+    auto shown = [](const engine::Ref<engine::Object>& held) {
+        const engine::Object* o = held.get();
+        return o && o->activeInHierarchy();
+    };
+    for (const auto& popup : popups)
+        if (shown(popup)) return true;
+    return shown(loading) || shown(loadingAd);
+}
+
 // --- The level's end ---
 
 void GamePlayScript::LevelWin() {
@@ -200,6 +221,7 @@ void GamePlayScript::LevelFail() {
     if (alreadyEnded) return;
     AnalyticsReporter::EventReport(analyticsScenes::GamePlay, analyticsGameEvents::LevelFailed, CurrentLevelText());
     ColorChangeToZero();
+    if (engine::Text* reason = failReason.get()) reason->setText(FailReasonText(endCause_));
     SetPopup(1, true);
     startSequence(ShowFailAd());
     invokeAfter(3, [this] { SoundDisable(); });
@@ -207,6 +229,13 @@ void GamePlayScript::LevelFail() {
 
 void GamePlayScript::GameOver() {
     invokeAfter(2, [this] { LevelFail(); });
+}
+
+void GamePlayScript::NoteLevelEnd(const LevelEndCause& cause) {
+    const GameManager& record = GameManager::Instance();
+    if (endCauseNoted_ || record.win || record.gameover) return;
+    endCause_ = cause;
+    endCauseNoted_ = true;
 }
 
 void GamePlayScript::StarsSystem() {

@@ -11,6 +11,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/LevelEndCause.h"
 
 class GamePlayScript : public engine::Behaviour {
 public:
@@ -40,6 +42,8 @@ public:
     // Used instead of `loading` when the device is online (an advertisement may follow).
     engine::Ref<engine::Object> loadingAd;
     engine::Ref<engine::AudioSource> click;
+    // The line under the fail popup's title that says why the level was lost.
+    engine::Ref<engine::Text> failReason;
     // Scheme button images: 0 touch chosen, 1 touch not chosen, 2 steering chosen, 3 steering
     // not chosen, 4 tilt chosen, 5 tilt not chosen.
     std::vector<engine::SpritePtr> textures;
@@ -72,6 +76,12 @@ public:
     // "TotalStars" = the sum of the twelve star keys; every frame.
     void TotalStars();
 
+    // The level is being played: not over, and game time runs (no pause popup up).
+    bool LevelRunning() const;
+    bool PausePopupOpen() const;
+    // Any popup or either loading panel is shown: the level's HUD keeps under them (HudUnderPopups).
+    bool PopupOrLoadingShown() const;
+
     // The level's end. The first of the two to run shows its result; a later one (of either
     // kind) only plays its sound, sets its flag and switches the canvas back on (a late win also
     // stops the clock, a late loss also vibrates).
@@ -79,6 +89,11 @@ public:
     void LevelFail();
     // `LevelFail` after 2 s of game time; each call schedules one more.
     void GameOver();
+    // An objective says what is ending the level, before its LevelWin or LevelFail (also before
+    // a delay such as GameOver's). The first cause noted while the level runs is the one the
+    // fail popup tells; later ones, and any after the end, are ignored.
+    void NoteLevelEnd(const LevelEndCause& cause);
+    const LevelEndCause& EndCause() const { return endCause_; }
 
     // Rates the clock against the par time, stores the stars and their total, and runs the
     // sequential unlock stage and then the two star stages, all in one commit of the store.
@@ -115,4 +130,7 @@ private:
     void PlaySoundOf(const char* objectName);
     void HighlightSchemes(int touchImage, int steeringImage, int tiltImage);
     bool InSceneWithGas() const;
+
+    LevelEndCause endCause_;
+    bool endCauseNoted_ = false;
 };

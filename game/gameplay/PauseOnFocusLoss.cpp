@@ -3,7 +3,6 @@
 #include "engine/core/Host.h"
 #include "engine/platform/AppFocus.h"
 #include "game/gameplay/GamePlayScript.h"
-#include "game/progress/GameManager.h"
 
 void PauseOnFocusLoss::onEnable() {
     token_ = host().service<engine::AppFocus>().lost.subscribe(*this, [this] { FocusLost(); });
@@ -16,8 +15,6 @@ void PauseOnFocusLoss::onDisable() {
 
 void PauseOnFocusLoss::FocusLost() {
     GamePlayScript* screen = GamePlayScript::Static.get();
-    const GameManager& record = GameManager::Instance();
     // Stopped time means a pause popup (or a result) is up already.
-    if (!screen || record.gameover || record.win || host().time().timeScale() == 0) return;
-    screen->BtnPause();
+    if (screen && screen->LevelRunning()) screen->BtnPause();
 }

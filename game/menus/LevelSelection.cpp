@@ -118,6 +118,12 @@ void LevelSelection::BtnLevel(int num) {
     Checkpopup();
 }
 
+void LevelSelection::SelectLevel(int num) {
+    if (num < 1 || num > game::kLevelCount) return;
+    levelNum = num;
+    Highlight(num);
+}
+
 void LevelSelection::Checkpopup() {
     if (levelNum < 2 || levelNum > 12 || _PlayerPrefs::GetLevelNumber() >= levelNum) return;
     if (engine::Object* popup = PopupOf(levelNum)) popup->setActive(true);

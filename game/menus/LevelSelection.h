@@ -36,6 +36,9 @@ public:
     engine::Ref<engine::Object> Filling;
 
     void BtnLevel(int num);
+    // Makes `num` the selected level and outlines it, without the click or a locked level's popup
+    // (the keys' focus resting on its card).
+    void SelectLevel(int num);
     void BtnLeft();
     void BtnRight();
     void BtnStart();

@@ -9,6 +9,7 @@
 #include "game/menus/MenuScreen.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "game/services/AnalyticsReporter.h"
+#include "game/services/ParentalGate.h"
 #include "game/services/MobAdsNetwork.h"
 
 namespace {
@@ -73,7 +74,7 @@ void MainMenu::BtnPrivacyPolicy() {
 void MainMenu::BtnSiteLink() {
     PlayClick();
     auto& platform = host().service<engine::PlatformServices>();
-    platform.app().openURL(platform.settings().privacyPolicySite + "/privacy-policy.html");
+    ParentalGate::OpenOutsideLink(platform.settings().privacyPolicySite + "/privacy-policy.html");
 }
 
 void MainMenu::BtnAccept() {

@@ -37,6 +37,7 @@ void PlayerBehaviour::FinishAsPlayer() {
     int popup = playerFinalPosition == 1 ? 2 : 1;
     if (engine::Object* o = game::sceneElement(screen->popups, popup, "PlayerBehaviour", "popups"))
         if (auto* backdrop = o->getComponent<engine::Image>()) backdrop->setEnabled(false);
+    screen->NoteLevelEnd(LevelEndCause::FinishedRace(playerFinalPosition));
     if (playerFinalPosition == 1)
         screen->LevelWin();
     else

@@ -1,5 +1,7 @@
 #include "game/services/IconAd.h"
 
+#include "game/services/ParentalGate.h"
+
 #include <cstdio>
 
 #include "engine/core/Host.h"
@@ -48,5 +50,5 @@ std::string IconAd::storePageUrl() const {
 }
 
 void IconAd::CallIcon() const {
-    engine::Host::get().service<engine::PlatformServices>().app().openURL(storePageUrl());
+    ParentalGate::OpenOutsideLink(storePageUrl());
 }

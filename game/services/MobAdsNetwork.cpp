@@ -1,5 +1,7 @@
 #include "game/services/MobAdsNetwork.h"
 
+#include "game/services/ParentalGate.h"
+
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlatformServices.h"
@@ -267,5 +269,5 @@ void MobAdsNetwork::HandleRewardedAdLoaded() { Log::info("RewardedAdLoaded event
 void MobAdsNetwork::HandleRewardedAdOpening() { Log::info("RewardedAdOpening event received"); }
 
 void MobAdsNetwork::RateUs() {
-    host().service<engine::PlatformServices>().app().openURL("market://details?id=" + PackageName);
+    ParentalGate::OpenOutsideLink("market://details?id=" + PackageName);
 }

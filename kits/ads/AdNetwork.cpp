@@ -1,5 +1,6 @@
 #include "kits/ads/AdNetwork.h"
 
+#include "engine/core/Host.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -69,12 +70,22 @@ std::vector<std::shared_ptr<Ad>> AdNetwork::liveAds() const {
 }
 
 void AdNetwork::beginFrame(engine::Host& host) {
+    const bool coveredAtStart = fullScreenAdShowing();
     update(host);
     // Only what was queued before now: events raised by the handlers below wait for the next frame.
     std::vector<std::function<void()>> due;
     due.swap(queue_);
     for (const auto& deliver : due)
         deliver();
+    if (suspendsApp_) host.setSuspended(coveredAtStart || fullScreenAdShowing());
+}
+
+bool AdNetwork::fullScreenAdShowing() const {
+    for (const auto& held : ads_) {
+        const auto ad = held.lock();
+        if (ad && ad->kind() != AdKind::Banner && ad->isShowing()) return true;
+    }
+    return false;
 }
 
 void AdNetwork::load(Ad& ad, const AdRequest& request) {

@@ -71,7 +71,17 @@ public:
     std::vector<std::shared_ptr<Ad>> liveAds() const;
 
     // Step 1 of the frame: the network moves on (update), then delivers what was queued until then.
+    // While an interstitial or a rewarded ad is on screen the app is suspended (Host::setSuspended),
+    // as a phone's ad page suspends the app beneath it: the game stands still and goes on exactly
+    // where it stood once the ad has gone. The frame in which the ad goes stays suspended, so the
+    // key or tap that closed it belongs to the ad alone.
     void beginFrame(engine::Host& host) final;
+
+    // On (the default): a full-screen ad suspends the app as described above.
+    void setSuspendsAppWhileShowing(bool on) { suspendsApp_ = on; }
+    bool suspendsAppWhileShowing() const { return suspendsApp_; }
+    // An interstitial or a rewarded ad of this network is on screen.
+    bool fullScreenAdShowing() const;
 
     // Names one load of one ad; its result is dropped if the ad was loaded again or destroyed meanwhile.
     struct LoadTicket {
@@ -126,6 +136,7 @@ private:
     bool initialized_ = false;
     bool appPauseOnBackground_ = false;
     bool childDirected_ = true;
+    bool suspendsApp_ = true;
 };
 
 } // namespace kits::ads

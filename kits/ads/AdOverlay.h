@@ -40,6 +40,9 @@ public:
     virtual bool wanted() const = 0;
     // Once a frame, with the host's real seconds since start.
     virtual void tick(double /*realSeconds*/) {}
+    // A close key (Escape, Enter, a pad's A or B) was pressed: a full-screen ad whose close button
+    // is open closes as if it was tapped. False when nothing closed.
+    virtual bool closeByKey() { return false; }
 
 protected:
     AdOverlay(const std::shared_ptr<Ad>& ad, engine::Object& object, ActionHandler onAction);

@@ -11,8 +11,15 @@
 
 namespace kits::ads {
 
-AdOverlays::AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds)
-    : onAction_(std::move(onAction)), rewardSeconds_(rewardSeconds) {}
+AdOverlays::AdOverlays(AdOverlay::ActionHandler onAction, double rewardSeconds, double closeWaitSeconds)
+    : onAction_(std::move(onAction)), rewardSeconds_(rewardSeconds), closeWaitSeconds_(closeWaitSeconds) {}
+
+bool AdOverlays::closeByKey() {
+    // The newest is on top.
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->object() && (*it)->wanted() && (*it)->closeByKey()) return true;
+    return false;
+}
 
 void AdOverlays::sync(engine::Host& host, const std::vector<std::shared_ptr<Ad>>& ads, double realSeconds) {
     std::erase_if(overlays_, [](const std::unique_ptr<AdOverlay>& overlay) {
@@ -34,18 +41,26 @@ std::unique_ptr<AdOverlay> AdOverlays::overlayOf(engine::Host& host, const std::
         if (!banner->isOnScreen()) return nullptr;
         const engine::Screen& screen = host.service<engine::Screen>();
         const engine::Vec2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
-        return std::make_unique<BannerOverlay>(banner, canvasIn(host), size, onAction_);
+        return std::make_unique<BannerOverlay>(banner, canvasIn(host), size, onAction_, nextHouseAd());
     }
     case AdKind::Interstitial:
         if (!ad->isShowing()) return nullptr;
         return std::make_unique<InterstitialOverlay>(std::static_pointer_cast<InterstitialAd>(ad),
-                                                     canvasIn(host), onAction_);
+                                                     canvasIn(host), onAction_, realSeconds, closeWaitSeconds_,
+                                                     nextHouseAd());
     case AdKind::Rewarded:
         if (!ad->isShowing()) return nullptr;
         return std::make_unique<RewardedOverlay>(std::static_pointer_cast<RewardedAd>(ad), canvasIn(host),
                                                  onAction_, rewardSeconds_, realSeconds);
     }
     return nullptr;
+}
+
+const HouseAd* AdOverlays::nextHouseAd() {
+    if (houseAds_.empty()) return nullptr;
+    const HouseAd& ad = houseAds_[nextHouseAd_ % houseAds_.size()];
+    ++nextHouseAd_;
+    return &ad;
 }
 
 AdOverlay* AdOverlays::overlayFor(const Ad& ad) const {

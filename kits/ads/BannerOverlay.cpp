@@ -33,9 +33,12 @@ engine::Vec2 anchorOf(AdPosition position) {
 } // namespace
 
 BannerOverlay::BannerOverlay(const std::shared_ptr<BannerView>& banner, engine::Object& canvas,
-                             engine::Vec2 screen, ActionHandler onAction)
-    : AdOverlay(banner, build(*banner, canvas, screen), std::move(onAction)) {
-    object()->addComponent<engine::Button>().onClick().subscribe(actionFor(OverlayAction::Click));
+                             engine::Vec2 screen, ActionHandler onAction, const HouseAd* houseAd)
+    : AdOverlay(banner, build(*banner, canvas, screen, houseAd), std::move(onAction)) {
+    engine::Button& button = object()->addComponent<engine::Button>();
+    button.onClick().subscribe(actionFor(OverlayAction::Click));
+    // The banner is never where the keys start: they are for the game's own menus.
+    button.setNavigable(false);
 }
 
 engine::RectTransformDesc BannerOverlay::placement(AdSize size, AdPosition position, engine::Vec2 screen) {
@@ -51,7 +54,8 @@ engine::RectTransformDesc BannerOverlay::placement(AdSize size, AdPosition posit
     return rect;
 }
 
-engine::Object& BannerOverlay::build(const BannerView& banner, engine::Object& canvas, engine::Vec2 screen) {
+engine::Object& BannerOverlay::build(const BannerView& banner, engine::Object& canvas, engine::Vec2 screen,
+                                     const HouseAd* houseAd) {
     // What an ad slot looks like before an advertiser fills it: a plain light strip with a thin
     // edge, the small "Ad" badge every ad carries, and a quiet word in grey.
     engine::Object& strip = OverlayWidgets::panel(canvas, "Banner " + banner.adUnitId(),
@@ -61,17 +65,25 @@ engine::Object& BannerOverlay::build(const BannerView& banner, engine::Object& c
                                                  engine::RectTransformDesc{{0, 0}, {1, 1}, {0.5f, 0.5f}, {-2, -2}, {0, 0}},
                                                  engine::Color{0.97f, 0.97f, 0.98f, 1});
     face.getComponent<engine::Image>()->setRaycastTarget(false);
-    engine::Object& badge =
-        OverlayWidgets::panel(face, "Badge", engine::RectTransformDesc{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 24}, {10, 0}},
-                              engine::Color{1.0f, 0.76f, 0.15f, 1});
-    auto* badgeImage = badge.getComponent<engine::Image>();
-    badgeImage->setSprite(engine::ShapeTextures::roundedBox(6));
-    badgeImage->setType(engine::ImageType::Sliced);
-    badgeImage->setRaycastTarget(false);
-    OverlayWidgets::label(badge, "Caption", engine::RectTransformDesc::stretched(), "Ad", 16)
-        .setColor(engine::Color{0.25f, 0.2f, 0.1f, 1});
-    OverlayWidgets::label(face, "Caption", engine::RectTransformDesc::stretched(), "Advertisement", 18)
-        .setColor(engine::Color{0.45f, 0.47f, 0.52f, 1});
+    OverlayWidgets::adBadge(face, engine::RectTransformDesc{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 24}, {10, 0}});
+    if (!houseAd) {
+        OverlayWidgets::label(face, "Caption", engine::RectTransformDesc::stretched(), "Advertisement", 18)
+            .setColor(engine::Color{0.45f, 0.47f, 0.52f, 1});
+        return strip;
+    }
+    // The picture as a square at the strip's left, after the badge, and the name beside it.
+    engine::Object& picture = OverlayWidgets::panel(
+        face, "Picture", engine::RectTransformDesc{{0, 0}, {0, 1}, {0, 0.5f}, {0, -6}, {60, 0}}, engine::Color::white());
+    auto* image = picture.getComponent<engine::Image>();
+    image->setSprite(houseAd->picture);
+    image->setPreserveAspect(true);
+    image->setRaycastTarget(false);
+    if (auto* rect = picture.getComponent<engine::RectTransform>()) {
+        const float side = static_cast<float>(banner.size().heightOn(static_cast<int>(screen.y))) - 6;
+        rect->setSizeDelta({side, -6});
+    }
+    OverlayWidgets::label(face, "Caption", engine::RectTransformDesc::stretched(), houseAd->name + " - play it too!", 20)
+        .setColor(engine::Color{0.85f, 0.25f, 0.45f, 1});
     return strip;
 }
 

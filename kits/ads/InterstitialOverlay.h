@@ -3,9 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Ref.h"
+#include "kits/ads/AdCloseButton.h"
 #include "kits/ads/AdOverlay.h"
+#include "kits/ads/HouseAd.h"
 #include "kits/ads/InterstitialAd.h"
 
 namespace engine {
@@ -16,15 +19,21 @@ namespace kits::ads {
 
 class InterstitialOverlay : public AdOverlay {
 public:
+    // The close button opens `closeWaitSeconds` real seconds after `now`.
+    // With a house ad it advertises that game; without one it is a plain placard.
     InterstitialOverlay(const std::shared_ptr<InterstitialAd>& ad, engine::Object& canvas,
-                        ActionHandler onAction);
+                        ActionHandler onAction, double now, double closeWaitSeconds,
+                        const HouseAd* houseAd = nullptr);
 
     bool wanted() const override;
-    engine::Button* closeButton() const { return close_.get(); }
+    void tick(double realSeconds) override;
+    bool closeByKey() override;
+    engine::Button* closeButton() const { return close_ ? close_->button() : nullptr; }
+    const AdCloseButton* close() const { return close_ ? &*close_ : nullptr; }
     engine::Button* learnMoreButton() const { return learnMore_.get(); }
 
 private:
-    engine::Ref<engine::Button> close_;
+    std::optional<AdCloseButton> close_;
     engine::Ref<engine::Button> learnMore_;
 };
 

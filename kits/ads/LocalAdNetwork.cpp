@@ -1,6 +1,7 @@
 #include "kits/ads/LocalAdNetwork.h"
 
 #include "engine/core/Host.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AppServices.h"
 
 namespace kits::ads {
@@ -8,7 +9,9 @@ namespace kits::ads {
 LocalAdNetwork::LocalAdNetwork(const engine::AppServices& app, LocalAdNetworkConfig config)
     : app_(app), config_(std::move(config)),
       overlays_([this](Ad& ad, OverlayAction action) { onOverlayAction(ad, action); },
-                config_.rewardSeconds) {}
+                config_.rewardSeconds, config_.closeWaitSeconds) {
+    overlays_.setHouseAds(config_.houseAds);
+}
 
 void LocalAdNetwork::startInitialization() {
     initializationPending_ = true;
@@ -40,6 +43,20 @@ void LocalAdNetwork::update(engine::Host& host) {
             finishLoad(load.ticket, online ? std::nullopt : std::optional<std::string>(offlineMessage));
     }
     overlays_.sync(host, liveAds(), now_);
+    closeFromKeys(host);
+}
+
+void LocalAdNetwork::closeFromKeys(engine::Host& host) {
+    auto* input = host.findService<engine::Input>();
+    if (!input || overlays_.count() == 0) return;
+    // The keys of this very frame, whichever service was made first.
+    input->readDevices(host);
+    // A pad's A and B are its buttons 0 and 1 (the desktop also sends B as Escape).
+    const bool close = input->getKeyDown(engine::Key::Escape) || input->getKeyDown(engine::Key::Return) ||
+                       input->getKeyDown(engine::Key::KeypadEnter) ||
+                       input->getKeyDown(engine::joystickButtonKey(0)) ||
+                       input->getKeyDown(engine::joystickButtonKey(1));
+    if (close) overlays_.closeByKey();
 }
 
 void LocalAdNetwork::onOverlayAction(Ad& ad, OverlayAction action) {

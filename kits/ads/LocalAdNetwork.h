@@ -1,12 +1,14 @@
 // The ad network of the desktop build, where no real one exists: start-up completes on the next frame,
 // loads succeed after a short real-time delay while the machine is online and fail with a message while it
 // is offline, and the ads on screen are drawn with the engine's UI as overlays above the game (AdOverlays).
+// Keys close a full-screen ad as well as its close button: on the desktop there is no system back button.
 #pragma once
 
 #include <vector>
 
 #include "kits/ads/AdNetwork.h"
 #include "kits/ads/AdOverlays.h"
+#include "kits/ads/HouseAd.h"
 
 namespace engine {
 class AppServices;
@@ -19,7 +21,11 @@ struct LocalAdNetworkConfig {
     double loadDelaySeconds = 0.5;
     // Real seconds a rewarded ad must stay on screen before the reward is earned.
     double rewardSeconds = 5.0;
+    // Real seconds before an interstitial's close button opens, as real networks make the player wait.
+    double closeWaitSeconds = 3.0;
     Reward reward{"coins", 1};
+    // What the ads show (HouseAd); none: plain placards.
+    std::vector<HouseAd> houseAds{};
 };
 
 class LocalAdNetwork : public AdNetwork {
@@ -45,6 +51,8 @@ private:
     };
 
     void onOverlayAction(Ad& ad, OverlayAction action);
+    // Escape, Enter or a pad's A or B pressed this frame closes the full-screen ad on top.
+    void closeFromKeys(engine::Host& host);
 
     const engine::AppServices& app_;
     LocalAdNetworkConfig config_;

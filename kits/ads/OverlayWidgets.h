@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/ui/RectTransform.h"
+#include "kits/ads/HouseAd.h"
 
 namespace engine {
 class Button;
@@ -32,6 +33,11 @@ public:
     // What every full-screen ad shows: a dark panel over the whole screen with a title and the ad unit.
     static engine::Object& fullScreenPanel(engine::Object& parent, const std::string& name,
                                            const std::string& title, const std::string& adUnitId);
+    // A house ad over the whole screen: a bright backdrop, a card with the game's picture and its name,
+    // the "Ad" badge.
+    static engine::Object& houseAdPanel(engine::Object& parent, const std::string& name, const HouseAd& ad);
+    // The small yellow "Ad" badge every ad carries, at `rect` of `parent`.
+    static engine::Object& adBadge(engine::Object& parent, const engine::RectTransformDesc& rect);
     // Where a full-screen ad's close button sits: the top-right corner.
     static engine::RectTransformDesc closeButtonRect();
 

@@ -28,6 +28,12 @@ bool RewardedOverlay::wanted() const {
     return held && held->isShowing();
 }
 
+bool RewardedOverlay::closeByKey() {
+    if (watched_) return false;
+    act(OverlayAction::Close);
+    return true;
+}
+
 void RewardedOverlay::tick(double realSeconds) {
     if (watched_) return;
     const double remaining = endsAt_ - realSeconds;

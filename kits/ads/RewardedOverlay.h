@@ -23,6 +23,8 @@ public:
 
     bool wanted() const override;
     void tick(double realSeconds) override;
+    // Leaves early, without the reward, as the close button does.
+    bool closeByKey() override;
 
     engine::Button* closeButton() const { return close_.get(); }
     // "Reward in 5", "Reward in 4", … as the seconds run.

@@ -1,5 +1,8 @@
 #include "scenes/boat/BoatRacingScene.h"
 
+#include "scenes/common/EngineHum.h"
+#include "scenes/common/SceneAudio.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -113,8 +116,9 @@ void buildBoatRacing(engine::Host& host) {
     playerParams.settings = screen.vehicleSettings;
     Object& boat = kits::vehicles::buildToyBoat(host, playerParams);
     auto* controller = boat.getComponent<kits::vehicles::BoatController>();
+    addEngineHum(boat, audio::boatEngine());
     boat.addComponent<RaceStartHold>().vehicle = controller;
-    RaceHud hud = buildRaceHud(*screen.canvas);
+    RaceHud hud = buildRaceHud(*screen.hud);
     const int laps = boatRaceLayout(3).laps;
     PlayerRacer racer = equipPlayerRacer(host, boat, hud, laps, kMarkerHeight, true);
 

@@ -66,7 +66,7 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
     auto* controller = playerCar.getComponent<kits::vehicles::VehicleController>();
     playerCar.addComponent<RaceStartHold>().vehicle = controller;
     host.createObject("VehicleManager").addComponent<kits::vehicles::RunRecorder>().vehicle = controller;
-    RaceHud hud = buildRaceHud(*screen.canvas);
+    RaceHud hud = buildRaceHud(*screen.hud);
     PlayerRacer racer = equipPlayerRacer(host, playerCar, hud, carRaceLayout().laps, kMarkerHeight, false);
     // The car's chase camera sits close: a smaller badge keeps the road ahead in view.
     racer.placePlane->transform().setLocalScale({0.65f, 0.65f, 0.65f});

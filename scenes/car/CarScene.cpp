@@ -1,5 +1,8 @@
 #include "scenes/car/CarScene.h"
 
+#include "scenes/common/EngineHum.h"
+#include "scenes/common/SceneAudio.h"
+
 #include "engine/render/MeshRenderer.h"
 #include "game/SceneNames.h"
 #include "engine/render/TextureFactory.h"
@@ -72,6 +75,7 @@ void buildCarScene(engine::Host& host) {
     params.settings = screen.vehicleSettings;
     engine::Object& car = kits::vehicles::buildToyCar(host, params);
     car.addComponent<EnemyHit>();
+    addEngineHum(car, audio::carEngine());
     auto& paint = car.addComponent<ChangeTexture>();
     paint.textures = carSkins();
     if (engine::Transform* body = car.transform().find("Body"))

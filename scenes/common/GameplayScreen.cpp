@@ -1,5 +1,7 @@
 #include "scenes/common/GameplayScreen.h"
 
+#include "scenes/common/ParentalGatePanel.h"
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -18,6 +20,9 @@
 #include "game/gameplay/GamePlayScript.h"
 #include "game/gameplay/Game_Controller.h"
 #include "game/gameplay/LevelClockText.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/HudUnderPopups.h"
+#include "game/gameplay/PauseKeys.h"
 #include "game/gameplay/PauseOnFocusLoss.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/progress/ResetVariables.h"
@@ -53,7 +58,7 @@ void makeSound(engine::Host& host, const char* name, engine::AudioClipPtr clip, 
 Object& popup(Object& canvas, const std::string& name, const std::string& title, engine::Vec2 cardSize,
               engine::Color titleColor) {
     Object& shade = ui::panel(canvas, name, engine::RectTransformDesc::stretched(), palette::shade);
-    Object& card = ui::panel(shade, "Card", centred(cardSize), palette::paper);
+    Object& card = ui::card(shade, "Card", centred(cardSize), palette::paper);
     ui::label(card, "Title", centred({cardSize.x - 40, 80}, {0, cardSize.y / 2 - 60}), title, 52, titleColor);
     shade.setActive(false);
     return shade;
@@ -216,6 +221,7 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     Object& canvas = ui::canvas(host, "GameplayCanvas", 10);
     GamePlayScript& screen = canvas.addComponent<GamePlayScript>();
     canvas.addComponent<PauseOnFocusLoss>();
+    canvas.addComponent<PauseKeys>();
     Ref<GamePlayScript> s(screen);
     out.screen = &screen;
     out.canvas = &canvas;
@@ -254,6 +260,13 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     out.controls = &controls;
     out.gas = &gas;
 
+    // The level's own read-outs (race, combat) go here: under the popups, and hidden while one shows.
+    Object& hud = ui::element(canvas, "Hud", engine::RectTransformDesc::stretched());
+    auto& hudUnderPopups = canvas.addComponent<HudUnderPopups>();
+    hudUnderPopups.hud.emplace_back(hud.addComponent<engine::CanvasGroup>());
+    out.hud = &hud;
+    out.hudUnderPopups = &hudUnderPopups;
+
     // The race finish's clear overlay covers the in-play interface but lies under the popups,
     // so the result popup's buttons still take taps.
     Object& overlay = ui::panel(canvas, "ZeroAlphaImage", engine::RectTransformDesc::stretched(), {1, 1, 1, 0});
@@ -290,6 +303,9 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
         Object& card = p.transform().find("Card")->object();
         if (popupDesc.stars) starRow(card, popupDesc.starRowName, *popupDesc.stars);
         if (popupDesc.showsTime) resultTime(card);
+        if (popupDesc.index == 1)
+            screen.failReason = &ui::label(card, "FailReason", centred({popupDesc.cardSize.x - 60, 60}, {0, 40}), "",
+                                           38, palette::ink);
         buttonRow(card, s, -popupDesc.cardSize.y / 2 + 90, popupDesc.buttons);
         screen.popups[static_cast<std::size_t>(popupDesc.index)] = p;
     }
@@ -318,6 +334,9 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
     }
     screen.loading = loadingPanel(canvas, "Loading", "Loading...");
     screen.loadingAd = loadingPanel(canvas, "LoadingAd", "Getting your toy ready...");
+
+    // The rate popup leads to the store: a grown-up opens it.
+    buildParentalGate(host);
 
     out.clock = &host.createObject("TimeHandler").addComponent<TimeHandler>();
 

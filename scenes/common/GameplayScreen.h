@@ -15,11 +15,12 @@
 //        publishing the virtual buttons of the same names, and "SteeringWheel" publishing the
 //        axis "Steering"; which of them show follows the chosen control scheme
 //     popups 0 "PausePopup" (BtnResume, BtnPauseReplay, BtnPauseMenu), 1 "FailPopup"
-//        (BtnFailReplay, BtnFailMenu), 2 "CompletePopup" (Stars1 row, "ResultTime", BtnNext,
+//        ("FailReason", the line that says why; BtnFailReplay, BtnFailMenu), 2 "CompletePopup" (Stars1 row, "ResultTime", BtnNext,
 //        BtnCompleteReplay, BtnCompleteMenu), 3 "AllCompletePopup" (Stars2 row, "ResultTime",
 //        BtnAllNext, BtnAllReplay, BtnAllMenu),
 //        5 "RatePopup" (BtnRateUs, BtnNo), 6 "SettingsPopup" (BtnTouch, BtnSteering, BtnTilt);
 //        index 4 stays empty
+//     "Hud" (a canvas group: the scene's own read-outs, hidden under the popups),
 //     "ZeroAlphaImage" (clear overlay for the race finish), "Loading", "LoadingAd"
 #pragma once
 
@@ -32,6 +33,7 @@
 
 class GamePlayScript;
 class TimeHandler;
+class HudUnderPopups;
 class Game_Controller;
 namespace kits::vehicles {
 class VehicleSettings;
@@ -64,6 +66,10 @@ struct GameplayScreen {
     engine::Object* inPlay = nullptr;
     engine::Object* controls = nullptr;
     engine::Object* gas = nullptr;
+    // The level's read-outs (race HUD, combat HUD): under the popups and hidden while a popup or a
+    // loading panel shows. A HUD on a canvas of its own adds its group to `hudUnderPopups->hud`.
+    engine::Object* hud = nullptr;
+    HudUnderPopups* hudUnderPopups = nullptr;
     // The paint button: the scene binds it to its vehicle's ChangeTexture::ChangeVahicleTexture.
     engine::Button* paintButton = nullptr;
     engine::MaterialPtr sky;

@@ -64,4 +64,28 @@ engine::AudioClipPtr boostWhoosh() {
     return clip;
 }
 
+engine::AudioClipPtr carEngine() {
+    static const engine::AudioClipPtr clip = engine::Synth::engineLoop(
+        engine::EngineLoopDesc{.frequency = 72, .harmonics = 5, .roughness = 0.12f, .volume = 0.5f, .seed = 7});
+    return clip;
+}
+
+engine::AudioClipPtr boatEngine() {
+    static const engine::AudioClipPtr clip = engine::Synth::engineLoop(
+        engine::EngineLoopDesc{.frequency = 46, .harmonics = 7, .roughness = 0.3f, .volume = 0.55f, .seed = 11});
+    return clip;
+}
+
+engine::AudioClipPtr countdownBeep() {
+    static const engine::AudioClipPtr clip =
+        engine::Synth::chime(engine::ChimeDesc{.frequency = 660, .duration = 0.25f, .volume = 0.6f});
+    return clip;
+}
+
+engine::AudioClipPtr countdownGo() {
+    static const engine::AudioClipPtr clip =
+        engine::Synth::chime(engine::ChimeDesc{.frequency = 990, .duration = 0.7f, .volume = 0.7f});
+    return clip;
+}
+
 } // namespace scenes::audio

@@ -15,5 +15,11 @@ engine::AudioClipPtr loseJingle();
 // A bright ping for a passed ring or checkpoint, and a rising whoosh for a speed pad.
 engine::AudioClipPtr ringChime();
 engine::AudioClipPtr boostWhoosh();
+// Engine hums (looped; the vehicle's sound sets their pitch): a buzzy toy car, a deep boat motor.
+engine::AudioClipPtr carEngine();
+engine::AudioClipPtr boatEngine();
+// The race countdown: a short beep for 3, 2 and 1 and a higher, longer one for go.
+engine::AudioClipPtr countdownBeep();
+engine::AudioClipPtr countdownGo();
 
 } // namespace scenes::audio

@@ -145,7 +145,7 @@ void help(Object& canvas, Heliwing::InputModel::InputController& input) {
 
 UIGameController& buildCombatHud(engine::Host&, GameplayScreen& screen,
                                  Heliwing::InputModel::InputController& input) {
-    Object& canvas = *screen.canvas;
+    Object& canvas = *screen.hud;
     Object& hudObject = ui::element(canvas, "CombatHud", RectTransformDesc::stretched());
     auto& hud = hudObject.addComponent<UIGameController>();
     Object& playerUi = ui::element(hudObject, "PlayerUI", RectTransformDesc::stretched());

@@ -19,6 +19,9 @@
 #include "scenes/common/GameplayScreen.h"
 #include "scenes/heli/HelicopterTemplate.h"
 #include "scenes/heli/RadarDisplay.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/gameplay/HudUnderPopups.h"
+#include "engine/render/Camera.h"
 #include "scenes/heli/HeliEnvironments.h"
 #include "scenes/heli/HeliLevelBuilder.h"
 #include "scenes/heli/HeliLevels.h"
@@ -74,6 +77,10 @@ void buildHeliScene(engine::Host& host) {
 
     Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen, controller);
     Heliwing::Radar::RadarSystem& radar = buildRadar(host, levels::kRadarDistance);
+    // The radar has a canvas and a camera of its own: both go under the popups with the HUD.
+    if (auto* view = radar.object().getComponent<engine::Camera>()) screen.hudUnderPopups->views.emplace_back(*view);
+    if (engine::Object* radarCanvas = host.find("RadarCanvas"))
+        if (auto* group = radarCanvas->getComponent<engine::CanvasGroup>()) screen.hudUnderPopups->hud.emplace_back(*group);
 
     // The spawn hub is the level's "player": the set-up places it at the spawn marker and
     // switches it on, and it then creates the helicopter there.
@@ -92,7 +99,7 @@ void buildHeliScene(engine::Host& host) {
     hub.RadarSystem = radar;
     spawn.setActive(false);
     setUp.player = spawn;
-    decorateHeliScene(host, setUp.LPlay, setUp.levelPositions, *screen.canvas);
+    decorateHeliScene(host, setUp.LPlay, setUp.levelPositions, *screen.hud);
 }
 
 } // namespace scenes

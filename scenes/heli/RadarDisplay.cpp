@@ -1,5 +1,7 @@
 #include "scenes/heli/RadarDisplay.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include <cmath>
 #include <functional>
 
@@ -96,6 +98,8 @@ RadarSystem& buildRadar(engine::Host& host, float radarDistance) {
     canvas.addComponent<engine::Canvas>(
         engine::CanvasDesc{.sortOrder = 12, .scaleMode = engine::CanvasScaleMode::ConstantPixelSize});
     canvas.addComponent<engine::RectTransform>(RectTransformDesc::stretched());
+    // The gameplay screen's popups clear it (HudUnderPopups).
+    canvas.addComponent<engine::CanvasGroup>();
     const RectTransformDesc corner{.anchorMin = {0, 0},
                                    .anchorMax = {0, 0},
                                    .pivot = {0.5f, 0.5f},

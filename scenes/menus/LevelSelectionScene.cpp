@@ -1,5 +1,8 @@
 #include "scenes/menus/LevelSelectionScene.h"
 
+#include "engine/controls/FocusNavigator.h"
+#include "game/menus/LevelCardFocus.h"
+
 #include <string>
 
 #include "engine/platform/PlatformServices.h"
@@ -53,7 +56,8 @@ engine::Color vehicleColour(const std::string& vehicle) {
     return palette::toyGreen;
 }
 
-void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelection> s, int level, int slot) {
+void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelection> s, int level, int slot,
+                      std::vector<Ref<engine::Button>>& cards) {
     const float x = -390.0f + 260.0f * static_cast<float>(slot);
     engine::Button& button = ui::button(page, "Level" + std::to_string(level), centred({220, 240}, {x, 0}),
                                         "", palette::paper,
@@ -61,6 +65,7 @@ void buildLevelButton(Object& page, LevelSelection& selection, Ref<LevelSelectio
                                             if (LevelSelection* target = s.get()) target->BtnLevel(level);
                                         });
     Object& b = button.object();
+    cards.emplace_back(button);
     ui::label(b, "Number", centred({200, 90}, {0, 10}), std::to_string(level), 80);
     LevelSelection::Objects* stars = selection.StarsOf(level);
     for (int i = 0; i < 3; ++i) {
@@ -166,10 +171,11 @@ void buildLevelSelection(engine::Host& host) {
                   palette::berry);
     }
 
+    std::vector<Ref<engine::Button>> cards;
     for (int page = 0; page < 3; ++page) {
         Object& p = ui::element(canvas, "Page" + std::to_string(page + 1), engine::RectTransformDesc::stretched());
         for (int slot = 0; slot < levelsPerPage; ++slot)
-            buildLevelButton(p, selection, s, page * levelsPerPage + slot + 1, slot);
+            buildLevelButton(p, selection, s, page * levelsPerPage + slot + 1, slot, cards);
         if (page > 0) p.setActive(false);
         selection.levels.emplace_back(p);
     }
@@ -209,6 +215,13 @@ void buildLevelSelection(engine::Host& host) {
     selection.loadingAd = loadingPanel(canvas, "LoadingAd", "Getting your toy ready...", selection, &onlineFill);
     selection.loadingMenu = loadingPanel(canvas, "LoadingMenu", "Loading...", selection, &offlineFill);
     selection.Filling = onlineFill;
+
+    auto& cardFocus = canvas.addComponent<LevelCardFocus>();
+    cardFocus.selection = s;
+    cardFocus.cards = std::move(cards);
+    cardFocus.cardsPerPage = levelsPerPage;
+    if (Object* navigator = host.find("FocusNavigator"))
+        if (auto* nav = navigator->getComponent<engine::FocusNavigator>()) cardFocus.navigator = *nav;
 }
 
 } // namespace scenes

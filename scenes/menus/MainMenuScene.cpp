@@ -1,5 +1,7 @@
 #include "scenes/menus/MainMenuScene.h"
 
+#include "scenes/common/ParentalGatePanel.h"
+
 #include "engine/platform/PlatformServices.h"
 #include "game/menus/MainMenu.h"
 #include "game/services/MobAdsNetwork.h"
@@ -72,6 +74,8 @@ void buildMainMenu(engine::Host& host) {
                bind(&MainMenu::BtnAgree), 28);
     ui::button(card, "BtnNothanks", centred({300, 90}, {170, -150}), "No thanks", palette::cloud,
                bind(&MainMenu::BtnNothanks), 28);
+    ui::button(card, "BtnConsentReadMore", centred({220, 44}, {0, -80}), "Read more", palette::sky,
+               bind(&MainMenu::BtnSiteLink), 24);
 
     Object& policy = dialog(canvas, "Policy", {880, 520}, "Hello, grown-ups!",
                             "Pocket Pilots saves your child's stars on this device only. "
@@ -92,6 +96,7 @@ void buildMainMenu(engine::Host& host) {
     menu.Dailog = exit;
     menu.policy = policy;
     menu.consent = consent;
+    buildParentalGate(host);
 }
 
 } // namespace scenes

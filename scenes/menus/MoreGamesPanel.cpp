@@ -1,8 +1,11 @@
 #include "scenes/menus/MoreGamesPanel.h"
 
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/PlatformServices.h"
+#include "game/services/BundledIconBackdrop.h"
+#include "game/services/HouseAds.h"
 #include "game/services/IconAdSlot.h"
 #include "game/services/ServerIconAD.h"
 #include "scenes/common/SceneUi.h"
@@ -29,12 +32,26 @@ void buildMoreGamesPanel(engine::Host& host, Object& canvas) {
                                       palette::berry, onFeed(&ServerIconAD::MoreGamesClicked), 28);
 
     Object& panel = ui::panel(canvas, "MoreGamesPanel", engine::RectTransformDesc::stretched(), palette::shade);
-    Object& card = ui::panel(panel, "Card", ui::centred({860, 420}), palette::paper);
+    Object& card = ui::card(panel, "Card", ui::centred({860, 420}), palette::paper);
     ui::label(card, "Title", ui::centred({700, 70}, {0, 150}), "More games to play", 44, palette::berry);
     std::vector<engine::Ref<Object>> placements;
+    // The shipped feed's games show at once; the live feed's icons cover them as they arrive.
+    const engine::Settings& settings = host.service<engine::PlatformServices>().settings();
+    std::vector<kits::ads::HouseAd> bundled;
+    if (!settings.localContentDirectory.empty())
+        bundled = HouseAdsFromFeed(std::filesystem::path(settings.localContentDirectory) / "promo" / "feed.json",
+                                   settings.packageName);
     for (int i = 0; i < kMoreGamesIcons; ++i) {
         const float x = -285.0f + 190.0f * static_cast<float>(i);
+        Object* backdrop = nullptr;
+        if (static_cast<std::size_t>(i) < bundled.size()) {
+            const kits::ads::HouseAd& game = bundled[static_cast<std::size_t>(i)];
+            backdrop = &ui::element(card, "BundledIcon" + std::to_string(i), ui::centred({iconSize, iconSize}, {x, 10}));
+            backdrop->addComponent<engine::Image>(engine::ImageDesc{.sprite = game.picture, .raycastTarget = false});
+            ui::label(*backdrop, "Name", ui::centred({180, 40}, {0, -100}), game.name, 24, palette::ink);
+        }
         Object& slot = ui::element(card, "IconSlot" + std::to_string(i), ui::centred({iconSize, iconSize}, {x, 10}));
+        if (backdrop) backdrop->addComponent<BundledIconBackdrop>().placement = slot.ref();
         slot.addComponent<engine::Image>();
         slot.addComponent<engine::Button>();
         slot.addComponent<IconAdSlot>().indexOfAd = i;

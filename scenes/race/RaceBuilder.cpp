@@ -14,6 +14,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "game/racing/BoatSpeedup.h"
+#include "game/racing/CountdownBeeps.h"
+#include "game/racing/CountdownPlayerMarker.h"
 #include "game/racing/FinishLine.h"
 #include "game/racing/PlayerBehaviour.h"
 #include "game/racing/PositoningMeshContols.h"
@@ -216,6 +218,13 @@ RaceHud buildRaceHud(Object& canvas) {
     engine::Text& count = ui::label(root, "Counter", centred({400, 300}, {0, 60}), "3", 220, {0, 1, 1, 1});
     hud.counter = &count.object();
     hud.counter->setActive(false);
+    auto& beeps = root.addComponent<CountdownBeeps>();
+    beeps.counter = &count;
+    beeps.beep = &root.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::countdownBeep(), .volume = 0.8f, .playOnAwake = false});
+    Object& goSound = ui::element(root, "GoSound", engine::RectTransformDesc::stretched());
+    beeps.go = &goSound.addComponent<engine::AudioSource>(
+        engine::AudioSourceDesc{.clip = audio::countdownGo(), .volume = 0.9f, .playOnAwake = false});
     Object& laps = ui::panel(root, "LapsText", centred({200, 90}, {-520, 180}), ui::palette::paper);
     ui::label(laps, "Lap", centred({200, 30}, {0, 28}), "LAP", 22, ui::palette::berry);
     hud.lapCount = &ui::label(laps, "Count", centred({200, 60}, {0, -12}), "", 46, ui::palette::ink);
@@ -250,6 +259,15 @@ PlayerRacer equipPlayerRacer(engine::Host& host, Object& vehicle, const RaceHud&
     texture.raceTextures = racepaint::placeBadges();
     vehicle.addComponent<Rankline_CheckpointLimiter>();
     p.placePlane = &plane;
+    // "That one is yours": a bright pin over the player's vehicle during the countdown.
+    Object& pin = host.createObject("YouMarker", &vehicle.transform());
+    pin.transform().setLocalPosition({0, markerHeight + 0.35f, 0});
+    toy::ball(host, &pin.transform(), "Head", 0.22f, {0, 0.25f, 0}, ui::palette::sun, toy::Solid::None);
+    toy::column(host, &pin.transform(), "Stem", 0.06f, 0.3f, {0, -0.05f, 0}, ui::palette::berry, toy::Solid::None);
+    pin.setActive(false);
+    auto& youMarker = vehicle.addComponent<CountdownPlayerMarker>();
+    youMarker.counter = hud.counter;
+    youMarker.marker = pin;
     // The place plane shows only where the tracker runs (the car scene's race level, every boat race).
     p.trackerParts = {p.position, p.lap, &place, &lapUi, &texture, plane.getComponent<engine::MeshRenderer>()};
     for (engine::Component* part : p.trackerParts) part->setEnabled(trackerEnabled);

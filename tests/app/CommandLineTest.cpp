@@ -102,6 +102,12 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--headless", "--one-key", "--child", "9"}, "cannot go with --child"},
         {{"--headless", "--child", "7", "--child-seeds", "0"}, "from 1 to 1000"},
         {{"--headless", "--child", "7", "--jobs", "many"}, "not \"many\""},
+        {{"--tap", "BtnPlay"}, "like BtnPlay@2.5"},
+        {{"--tap", "@2"}, "like BtnPlay@2.5"},
+        {{"--tap", "BtnPlay@soon"}, "like BtnPlay@2.5"},
+        {{"--key", "Tab@1"}, "like Escape@11"},
+        {{"--key", "W@3-1"}, "like Escape@11"},
+        {{"--key"}, "--key needs"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -113,11 +119,26 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
     }
 }
 
+TEST(CommandLineTest, ScriptedTapsAndKeysAreReadInOrderGiven) {
+    const auto parsed = parse({"--tap", "BtnPlay@2.5", "--key", "Escape@11", "--key", "w@1-2.5", "--key", "7@3"});
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const auto& script = parsed.options.script;
+    ASSERT_EQ(script.size(), 4u);
+    EXPECT_EQ(script[0].tap, "BtnPlay");
+    EXPECT_DOUBLE_EQ(script[0].at, 2.5);
+    EXPECT_EQ(script[1].key, engine::Key::Escape);
+    EXPECT_FALSE(script[1].until.has_value()) << "a press of one frame";
+    EXPECT_EQ(script[2].key, engine::Key::W);
+    ASSERT_TRUE(script[2].until.has_value());
+    EXPECT_DOUBLE_EQ(*script[2].until, 2.5);
+    EXPECT_EQ(script[3].key, engine::Key::Alpha7);
+}
+
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
                                "--level", "--verbose", "--version", "--help", "--autopilot", "--child", "--child-seeds",
-                               "--jobs", "--one-key", "--pars", "F11", "F12"})
+                               "--jobs", "--one-key", "--pars", "--tap", "--key", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;

@@ -41,7 +41,6 @@ TEST_F(AppServicesTest, WebAndStoreLinksGoToTheOpenerAsOneArgument) {
     const std::vector<std::string> links = {
         "https://pocketpilots.example/privacy",
         "http://127.0.0.1:8080/page?x=1&y=2",
-        "market://details?id=com.pocketpilots.game",
         "HTTPS://store.example/apps/details?id=com.pocketpilots.game",
         "https://store.example/a;b$(id)`id`'\"",
     };
@@ -51,6 +50,27 @@ TEST_F(AppServicesTest, WebAndStoreLinksGoToTheOpenerAsOneArgument) {
     for (std::size_t i = 0; i < links.size(); ++i)
         EXPECT_EQ(launcher->calls[i], (std::vector<std::string>{"xdg-open", links[i]}));
     EXPECT_FALSE(Log::contains(LogLevel::Error, "openURL"));
+}
+
+TEST_F(AppServicesTest, AStoreLinkOpensTheStoresWebPageOrNothingWithoutOne) {
+    EXPECT_TRUE(app->openURL("market://details?id=com.pocketpilots.game"));
+    ASSERT_EQ(launcher->calls.size(), 1u);
+    EXPECT_EQ(launcher->calls[0], (std::vector<std::string>{"xdg-open", Settings{}.storeWebHost + "com.pocketpilots.game"}));
+
+    Settings noStore;
+    noStore.storeWebHost.clear();
+    auto recorder = std::make_unique<RecordingProcessLauncher>();
+    RecordingProcessLauncher* calls = recorder.get();
+    AppServices phoneOnly(noStore, std::move(recorder));
+    EXPECT_FALSE(phoneOnly.openURL("market://details?id=com.pocketpilots.game"));
+    EXPECT_TRUE(calls->calls.empty());
+    EXPECT_TRUE(Log::contains(LogLevel::Warning, "the store opens on a phone"));
+
+    Settings badStore;
+    badStore.storeWebHost = "javascript:alert(1)//";
+    AppServices forged(badStore, std::make_unique<RecordingProcessLauncher>());
+    EXPECT_FALSE(forged.openURL("market://details?id=x"));
+    EXPECT_TRUE(Log::contains(LogLevel::Error, "openURL refused the store page"));
 }
 
 TEST_F(AppServicesTest, OtherLinksAreRefusedWithALoggedErrorAndNothingIsStarted) {
@@ -295,6 +315,27 @@ TEST(SpawnProcessLauncher, FinishedChildrenAreReaped) {
     while (launcher.runningCount() > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(launcher.runningCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpawnProcessLauncher, WhatTheProgramSaysGoesToTheLogNotTheTerminal) {
+    Log::setEcho(false);
+    Log::clear();
+    SpawnProcessLauncher launcher;
+    ASSERT_TRUE(launcher.launch({"sh", "-c", "echo to-output; echo to-errors 1>&2; printf no-newline"}));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto heard = [] {
+        return Log::contains(LogLevel::Info, "sh: to-output") && Log::contains(LogLevel::Info, "sh: to-errors") &&
+               Log::contains(LogLevel::Info, "sh: no-newline");
+    };
+    while (!heard() && std::chrono::steady_clock::now() < deadline) {
+        launcher.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(heard());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The ad facade on the scripted network: start-up rules, consent, banner wishes, the
 // interstitial rotation, rewarded ads and the single surviving instance.
 #include <gtest/gtest.h>
+#include "tests/support/ParentalGateAnswer.h"
+#include "scenes/common/ParentalGatePanel.h"
 
 #include <algorithm>
 
@@ -220,12 +222,18 @@ TEST_F(MobAdsNetworkTest, ASecondFacadeInALaterSceneRemovesItselfAndTheFirstKeep
 TEST_F(MobAdsNetworkTest, PackageNameLogAndRateLink) {
     start();
     EXPECT_TRUE(Log::contains(LogLevel::Info, "Package Name IS :com.pocketpilots.game"));
+    scenes::buildParentalGate(host);
+    host.advanceFrames(1);
     facade->RateUs();
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     facade->PackageName.clear();
     facade->RateUs();
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_EQ(host.launcher->calls.size(), 2u);
-    EXPECT_EQ(host.launcher->calls[0].back(), "market://details?id=com.pocketpilots.game");
-    EXPECT_EQ(host.launcher->calls[1].back(), "market://details?id=");
+    // "market://details?id=" and the package name, which a computer opens on the store's web site.
+    const std::string store = host.platform->settings().storeWebHost;
+    EXPECT_EQ(host.launcher->calls[0].back(), store + "com.pocketpilots.game");
+    EXPECT_EQ(host.launcher->calls[1].back(), store);
 }
 
 TEST(MobAdsNetworkSetupTest, AnEmptyPackageNameIsASetupError) {

@@ -2,6 +2,8 @@
 // icon downloads and taps, the offline spacing, retries with backoff after error answers,
 // and hostile answers (huge or endless bodies, bad images) bounded by the web client.
 #include <gtest/gtest.h>
+#include "tests/support/ParentalGateAnswer.h"
+#include "scenes/common/ParentalGatePanel.h"
 
 #include "engine/physics/BoxCollider.h"
 
@@ -120,6 +122,7 @@ struct FeedTest : ::testing::Test {
         canvas = &scenes::ui::canvas(*host, "MenuCanvas");
         host->beginBuild();
         scenes::buildMoreGamesPanel(*host, *canvas);
+        scenes::buildParentalGate(*host);
         host->endBuild();
     }
 
@@ -187,6 +190,7 @@ TEST_F(FeedTest, KeepsActiveEntriesForOtherAppsShowsTheirIconsAndOpensTheirStore
     EXPECT_EQ(sprite.texture, feed().fetchedAds[1]->myTexture);
     EXPECT_EQ(sprite.texture->pixel(3, 5), platformtest::patternPixel(3, 5));
     testsupport::tapButton(*host, *slot(1).getComponent<Button>());
+    ASSERT_TRUE(testsupport::answerParentalGate(*host));
     EXPECT_EQ(openedLinks(), std::vector<std::string>{std::string(storeHost) + "com.other.gamma"});
 }
 
@@ -462,7 +466,10 @@ TEST(IconAdTest, ReadsOneEntryByKeyAndEncodesItsStoreLink) {
     EXPECT_EQ(ad.image_link, "x.png");
     EXPECT_TRUE(ad.hit_link.empty()) << "missing keys stay empty";
     EXPECT_EQ(ad.storePageUrl(), std::string(storeHost) + "com.a%26b%3Dc%20d") << "feed text cannot add to the query";
+    scenes::buildParentalGate(host);
+    host.advanceFrames(1);
     ad.CallIcon();
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_EQ(host.launcher->calls.size(), 1u);
     EXPECT_EQ(host.launcher->calls[0].back(), ad.storePageUrl());
 

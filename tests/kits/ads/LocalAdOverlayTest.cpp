@@ -85,6 +85,14 @@ TEST_F(LocalAdOverlayTest, TheInterstitialsCloseButtonClosesItAndNothingReachesT
     EXPECT_EQ(gameClicks, 0) << "the ad covers the game";
     EXPECT_TRUE(ad->isShowing());
 
+    const double wait = kits::ads::LocalAdNetworkConfig{}.closeWaitSeconds;
+    testsupport::tapButton(host, *overlay->closeButton());
+    host.advanceFrames(1);
+    EXPECT_TRUE(ad->isShowing()) << "the close button waits, as a real network's does";
+    EXPECT_EQ(overlay->close()->caption()->text(), "Close in " + std::to_string(static_cast<int>(wait)));
+    host.advanceSeconds(wait);
+    EXPECT_EQ(overlay->close()->caption()->text(), "Close  X");
+
     testsupport::tapButton(host, *overlay->closeButton());
     host.advanceFrames(1);
     EXPECT_EQ(journal.take(), (Lines{"interstitial loaded", "interstitial opened", "interstitial closed"}));

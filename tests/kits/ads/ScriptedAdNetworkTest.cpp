@@ -43,6 +43,9 @@ AdRequest gameRequest() {
 class ScriptedAdNetworkTest : public testing::Test {
 protected:
     ScriptedAdNetworkTest() {
+        // These follow the order of events against the frame; how a full-screen ad suspends the app
+        // has tests of its own (AdSuspensionTest).
+        network.setSuspendsAppWhileShowing(false);
         host.createObject("marker").addComponent<UpdateMarker>(journal);
         host.runFrame(testsupport::kFrame);
         journal.take();

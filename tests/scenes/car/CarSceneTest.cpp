@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/EnemyHit.h"
 #include "game/gameplay/Game_Controller.h"
 #include "game/gameplay/WinCollider.h"
@@ -149,6 +150,7 @@ TEST(CarSceneTest, TouchingADummyEnemyLosesAndStopsItButOtherContactsDoNothing) 
     host.advanceSeconds(0.2);
     EXPECT_TRUE(GameManager::Instance().gameover);
     EXPECT_TRUE(shown(host, "FailPopup"));
+    EXPECT_EQ(named(host, "FailReason")->getComponent<Text>()->text(), "The rolling ball caught you!");
     EXPECT_TRUE(named(host, "GameplayCanvas")->getComponent<Canvas>()->enabled());
     host.advanceSeconds(2);
     EXPECT_FLOAT_EQ(mover.distance(), stoppedAt) << "the enemy stays where it stopped";

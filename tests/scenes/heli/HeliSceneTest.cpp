@@ -13,6 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponLauncher.h"
+#include "tests/support/UiInput.h"
 #include "game/combat/FollowTargetCamera.h"
 #include "game/combat/PlayerDamageManager.h"
 #include "game/combat/RadarSystem.h"
@@ -214,6 +217,7 @@ TEST(HeliSceneTest, TouchingTheFloorFailsTheLevelOnceAndTheHelicopterStays) {
     input.setKey(Key::C, false);
     EXPECT_FALSE(GameManager::Instance().win);
     EXPECT_TRUE(shown(host, "FailPopup"));
+    EXPECT_EQ(named(host, "FailReason")->getComponent<Text>()->text(), "You touched the ground!");
     ASSERT_EQ(helicopters(host).size(), 1u) << "the ground takes 50 hit points, not the helicopter";
     EXPECT_EQ(hitPoints(*helicopter(host)), 50);
     host.advanceSeconds(3);
@@ -295,13 +299,20 @@ TEST(HeliSceneTest, TheWeaponButtonCyclesMinigunMiniRocketsAndHomingMissilesOnTh
     };
     EXPECT_EQ(textOf(host, "BulletCount"), "10/10");
     EXPECT_EQ(icon(), icons[0]);
-    // A click is also the left mouse button, which fires on the keys: the endless minigun, back
-    // at the end, has fired its one round by then and shows 0 of 10.
-    for (const Shown s : {Shown{"8/8", 1}, Shown{"2/2", 3}, Shown{"0/10", 0}}) {
+    // A click on the button is the button's, though the left mouse button fires too: nothing is
+    // fired along the way, so every launcher is still full when it comes round.
+    for (const Shown s : {Shown{"8/8", 1}, Shown{"2/2", 3}, Shown{"10/10", 0}}) {
         tap(host, "BtnWeapon");
         EXPECT_EQ(textOf(host, "BulletCount"), s.ammo);
         EXPECT_EQ(icon(), icons[s.icon]) << s.ammo;
     }
+    auto* weapons = helicopter(host)->getComponentInChildren<Heliwing::Weapons::WeaponController>();
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_EQ(weapons->GetCurrentWeapon()->Ammo, 10);
+    // A click on the open view beside the HUD is a shot.
+    testsupport::tapScreen(host, {640, 420});
+    host.advanceSeconds(0.2);
+    EXPECT_LT(weapons->GetCurrentWeapon()->Ammo, 10);
 }
 
 TEST(HeliSceneTest, ARocketTurretsHomingMissileRaisesTheRocketAlarmUntilItIsGone) {

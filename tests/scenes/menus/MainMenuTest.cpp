@@ -1,5 +1,6 @@
 // The main menu scene end to end: the privacy question, consent, the exit dialog, rating, Play.
 #include <gtest/gtest.h>
+#include "tests/support/ParentalGateAnswer.h"
 
 #include <filesystem>
 #include <unistd.h>
@@ -124,8 +125,12 @@ TEST(MainMenuTest, RateRemembersReportsAndOpensTheStorePage) {
     scenetest::open(host, scenes::kMainMenu);
     tap(host, "BtnRateUs");
     EXPECT_EQ(_PlayerPrefs::GetRateUs(), 1);
+    EXPECT_TRUE(host.launcher->calls.empty()) << "the store waits for a grown-up";
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_FALSE(host.launcher->calls.empty());
-    EXPECT_EQ(host.launcher->calls.back().back(), "market://details?id=" + host.platform->settings().packageName);
+    // The store's own link, which a computer opens as the store's web page.
+    EXPECT_EQ(host.launcher->calls.back().back(),
+              host.platform->settings().storeWebHost + host.platform->settings().packageName);
     ASSERT_FALSE(host.reported().empty());
     EXPECT_EQ(host.reported().back().name, "MainMenu");
     EXPECT_EQ(host.reported().back().parameters.count("Rateus"), 1u);
@@ -135,6 +140,8 @@ TEST(MainMenuTest, ThePolicyLinkOpensThePolicyPageOfTheSite) {
     GameTestHost host;
     scenetest::open(host, scenes::kMainMenu);
     tap(host, "BtnSiteLink");
+    EXPECT_TRUE(host.launcher->calls.empty()) << "the page waits for a grown-up";
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_FALSE(host.launcher->calls.empty());
     EXPECT_EQ(host.launcher->calls.back().back(), host.platform->settings().privacyPolicySite + "/privacy-policy.html");
 }

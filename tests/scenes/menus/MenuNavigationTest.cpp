@@ -11,6 +11,8 @@
 #include "engine/render/Screen.h"
 #include "engine/controls/FocusNavigator.h"
 #include "engine/ui/UiService.h"
+#include "game/menus/LevelSelection.h"
+#include "game/progress/_PlayerPrefs.h"
 #include "tests/scenes/SceneTestKit.h"
 
 using namespace engine;
@@ -139,8 +141,9 @@ TEST(MenuNavigationTest, TheArrowsReachEveryLevelAndTheAIsTheSameAsATap) {
     scenetest::open(host, scenes::kLevelSelection);
     FocusNavigator& nav = navigatorOf(host);
     const std::set<std::string> reached = reachedByArrows(host);
-    EXPECT_EQ(reached, (std::set<std::string>{"Level1", "Level2", "Level3", "Level4", "BtnNext", "BtnBack", "BtnStart"}))
-        << "the dimmed previous-page arrow is skipped";
+    // Right from the page's last card turns the page to the next card, so the keys never need the
+    // page arrows (the dimmed previous-page arrow is skipped in any case).
+    EXPECT_EQ(reached, (std::set<std::string>{"Level1", "Level2", "Level3", "Level4", "Level5", "BtnBack", "BtnStart"}));
 
     nav.focus(named(host, "BtnNext")->getComponent<Button>());
     testsupport::pressKey(host, Key::JoystickButton0);
@@ -158,6 +161,43 @@ TEST(MenuNavigationTest, TheArrowsReachEveryLevelAndTheAIsTheSameAsATap) {
     testsupport::pressKey(host, Key::Space);
     host.advanceSeconds(0.2);
     EXPECT_FALSE(shown(host, "L5C"));
+}
+
+TEST(MenuNavigationTest, TheSelectedCardIsTheFocusAndTheArrowsGoCardByCardAcrossThePages) {
+    GameTestHost host;
+    _PlayerPrefs::SetLevelNumber(12);
+    scenetest::open(host, scenes::kLevelSelection);
+    FocusNavigator& nav = navigatorOf(host);
+    auto* selection = named(host, "LevelSelection")->getComponent<LevelSelection>();
+    ASSERT_NE(selection, nullptr);
+    auto outlinesShown = [&] {
+        int n = 0;
+        for (const auto& outline : selection->outlines) n += outline->activeSelf() ? 1 : 0;
+        return n;
+    };
+    auto ringShown = [&] { return nav.ring()->transform().find("Ring")->object().activeSelf(); };
+
+    testsupport::pressKey(host, Key::DownArrow);
+    ASSERT_EQ(nameOf(nav.focused()), "Level" + std::to_string(selection->levelNum));
+    for (int step = 0; step < 5; ++step) {
+        const int from = selection->levelNum;
+        testsupport::pressKey(host, Key::RightArrow);
+        ASSERT_EQ(selection->levelNum, from + 1);
+        EXPECT_EQ(nameOf(nav.focused()), "Level" + std::to_string(from + 1));
+        EXPECT_EQ(outlinesShown(), 1) << "one highlight";
+        EXPECT_FALSE(ringShown()) << "no focus ring over the card's own outline";
+        EXPECT_TRUE(shown(host, "Page" + std::to_string(selection->levelNum > 8 ? 3 : selection->levelNum > 4 ? 2 : 1)));
+    }
+    testsupport::pressKey(host, Key::LeftArrow);
+    EXPECT_EQ(nameOf(nav.focused()), "Level" + std::to_string(selection->levelNum));
+
+    // A tapped card takes the focus along.
+    const int tapped = selection->levelNum == 6 ? 7 : 6;
+    scenetest::tap(host, "Level" + std::to_string(tapped));
+    host.advanceFrames(1);
+    EXPECT_EQ(selection->levelNum, tapped);
+    EXPECT_EQ(nameOf(nav.focused()), "Level" + std::to_string(tapped));
+    EXPECT_EQ(outlinesShown(), 1);
 }
 
 } // namespace

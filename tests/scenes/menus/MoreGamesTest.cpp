@@ -1,8 +1,10 @@
 // The more-games panel of the real main menu on the shipped offline feed, and the menus'
 // moving backdrop.
 #include <gtest/gtest.h>
+#include "tests/support/ParentalGateAnswer.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/services/IconAdSlot.h"
 #include "game/services/MobAdsNetwork.h"
 #include "game/services/ServerIconAD.h"
@@ -53,6 +55,8 @@ TEST(MoreGamesTest, TheShippedFeedFillsThePanelOfflineAndIconsOpenTheirStorePage
         EXPECT_EQ(slot->getComponent<Image>()->sprite()->texture->width(), 64);
     }
     tap(host, "IconSlot2");
+    EXPECT_TRUE(host.launcher->calls.empty()) << "the store waits for a grown-up";
+    ASSERT_TRUE(testsupport::answerParentalGate(host));
     ASSERT_EQ(host.launcher->calls.size(), 1u);
     EXPECT_EQ(host.launcher->calls[0].back(), "https://store.test/?id=com.pocketpilots.starracers");
 
@@ -94,6 +98,28 @@ TEST(MoreGamesTest, TheMenuBackdropMoves) {
     EXPECT_GT(math::angle(propeller->transform().localRotation(), turned), 10);
     EXPECT_EQ(cloud->transform().parent()->object().name(), "MenuDecoration");
     EXPECT_EQ(cloud->transform().parent()->siblingIndex(), 1) << "just above the sky, behind everything else";
+}
+
+} // namespace
+
+namespace {
+
+TEST(MoreGamesTest, TheShippedGamesShowWithTheirNamesFromTheFirstFrame) {
+    GameTestHost host(NetworkReachability::ReachableViaLocalAreaNetwork, nullptr, useShippedFeed);
+    host.prefs().setInt("Consent", 1);
+    scenes::registerGameScenes(host.scenes().registry());
+    host.scenes().loadScene(scenes::kMainMenu);
+    host.advanceFrames(1);
+    const char* names[] = {"Sky Hopper", "Puddle Boats", "Star Racers", "Moon Diggers"};
+    for (int i = 0; i < 4; ++i) {
+        Object* backdrop = named(host, "BundledIcon" + std::to_string(i));
+        ASSERT_NE(backdrop, nullptr) << i;
+        EXPECT_TRUE(backdrop->getComponent<Image>()->sprite()) << i;
+        EXPECT_EQ(backdrop->transform().find("Name")->object().getComponent<Text>()->text(), names[i]);
+    }
+    Object* slot = named(host, "IconSlot0");
+    ASSERT_NE(slot, nullptr);
+    EXPECT_FALSE(slot->getComponent<IconAdSlot>()->showingAd) << "the live icon comes later, over the shipped one";
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/FailReasonText.h"
+#include "tests/scenes/SceneTestKit.h"
 #include "game/racing/PositoningMeshContols.h"
 #include "game/racing/RacePace.h"
 #include "game/racing/RaceReferee.h"
@@ -124,6 +127,7 @@ TEST_P(WholeRace, HeldBackThePlayerFinishesLaterAndLoses) {
     EXPECT_EQ(r.trackerErrors, 0u);
     EXPECT_TRUE(GameManager::Instance().gameover);
     EXPECT_FALSE(GameManager::Instance().win);
+    EXPECT_EQ(scenetest::named(host, "FailReason")->getComponent<engine::Text>()->text(), "You finished " + PlaceOrdinal(r.place));
     expectReplayBehindResult(host, 1);
     expectFinishedOpponentsStop(host);
 }

@@ -1,0 +1,25 @@
+// What ended a level, as the objective that ended it tells the gameplay screen
+// (GamePlayScript::NoteLevelEnd) just before it calls LevelWin or LevelFail. The fail popup says it
+// in a child's words (FailReasonText). A new way to end a level adds a kind here and its line there.
+#pragma once
+
+struct LevelEndCause {
+    enum class Kind {
+        // Nobody said: the fail popup shows its title alone.
+        Unknown,
+        // The helicopter touched the ground.
+        TouchedGround,
+        // A dummy enemy (the rolling spinning-top ball) reached the vehicle.
+        CaughtByDummyEnemy,
+        // The race was over with the player in `place`.
+        FinishedRace,
+    };
+
+    Kind kind = Kind::Unknown;
+    // FinishedRace: the player's finishing place, 1 for first.
+    int place = 0;
+
+    static LevelEndCause TouchedGround() { return {Kind::TouchedGround, 0}; }
+    static LevelEndCause CaughtByDummyEnemy() { return {Kind::CaughtByDummyEnemy, 0}; }
+    static LevelEndCause FinishedRace(int place) { return {Kind::FinishedRace, place}; }
+};
