@@ -29,6 +29,9 @@ std::string FailReasonText(const LevelEndCause& cause) {
         return "The rolling ball caught you!";
     case LevelEndCause::Kind::FinishedRace:
         return cause.place > 0 ? "You finished " + PlaceOrdinal(cause.place) : "The race is over!";
+    case LevelEndCause::Kind::RaceDecided:
+        return cause.place > 1 ? "The others got home first: you were " + PlaceOrdinal(cause.place)
+                               : "The others got home first!";
     case LevelEndCause::Kind::Unknown:
         break;
     }

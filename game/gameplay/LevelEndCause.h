@@ -13,13 +13,17 @@ struct LevelEndCause {
         CaughtByDummyEnemy,
         // The race was over with the player in `place`.
         FinishedRace,
+        // The race could no longer be won: enough opponents were home before the player, who was
+        // in `place` when it was called off.
+        RaceDecided,
     };
 
     Kind kind = Kind::Unknown;
-    // FinishedRace: the player's finishing place, 1 for first.
+    // FinishedRace and RaceDecided: the player's place, 1 for first.
     int place = 0;
 
     static LevelEndCause TouchedGround() { return {Kind::TouchedGround, 0}; }
     static LevelEndCause CaughtByDummyEnemy() { return {Kind::CaughtByDummyEnemy, 0}; }
     static LevelEndCause FinishedRace(int place) { return {Kind::FinishedRace, place}; }
+    static LevelEndCause RaceDecided(int place) { return {Kind::RaceDecided, place}; }
 };

@@ -82,5 +82,8 @@ engine::Sequence RaceReferee::EndDecidedRace() {
         if (engine::Object* place = race->positionText.get()) place->setActive(false);
     }
     if (PositoningMeshContols* markers = PositoningMeshContols::Static.get()) markers->DisableMesh();
-    if (GamePlayScript* screen = GamePlayScript::Static.get()) screen->LevelFail();
+    if (GamePlayScript* screen = GamePlayScript::Static.get()) {
+        screen->NoteLevelEnd(LevelEndCause::RaceDecided(decidedPlace_));
+        screen->LevelFail();
+    }
 }

@@ -22,6 +22,8 @@ TEST(FailReasonTest, EachCauseHasItsOwnLine) {
         {LevelEndCause::CaughtByDummyEnemy(), "The rolling ball caught you!"},
         {LevelEndCause::FinishedRace(2), "You finished 2nd"},
         {LevelEndCause::FinishedRace(3), "You finished 3rd"},
+        {LevelEndCause::RaceDecided(3), "The others got home first: you were 3rd"},
+        {LevelEndCause::RaceDecided(0), "The others got home first!"},
         {LevelEndCause{}, ""},
     };
     for (const auto& c : cases) {

@@ -119,6 +119,8 @@ TEST_P(CloseRace, ALostRaceEndsAFewSecondsAfterTheWinnerIsHome) {
     EXPECT_FALSE(referee.winner().empty());
     EXPECT_EQ(referee.reason(), referee.winner() + " won the race");
     EXPECT_GE(referee.place(), 2);
+    EXPECT_EQ(screen.EndCause().kind, LevelEndCause::Kind::RaceDecided) << "the fail popup says why";
+    EXPECT_EQ(screen.EndCause().place, referee.place());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CloseRace, ::testing::Values(3, 6, 9, 12));
