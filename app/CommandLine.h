@@ -28,6 +28,10 @@ struct GameOptions {
     int level = 0;
     // The autopilot plays the game from the main menu on a save of its own.
     bool autopilot = false;
+    // "fast", "smooth" or "auto"; empty: as remembered (auto the first time).
+    std::string quality;
+    // Prints "first frame presented" once the first picture is on show (for start-up timing).
+    bool startupMark = false;
 };
 
 struct ParsedCommandLine {

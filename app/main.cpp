@@ -132,6 +132,11 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     run.screenshotFolder = (engine::UserDirectories::picturesHome() / "Pocket Pilots").string();
     run.fullscreenChanged = [rememberedPath](bool on) { engine::WindowSettings{.fullscreen = on}.save(rememberedPath); };
     run.startedUp = [&keepStartupNoise] { keepStartupNoise(false); };
+    if (options.startupMark)
+        run.firstPresented = [] {
+            std::printf("first frame presented\n");
+            std::fflush(stdout);
+        };
     const auto wallStart = std::chrono::steady_clock::now();
     const int status = loop.run(run);
     keepStartupNoise(false);

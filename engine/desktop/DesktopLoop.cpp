@@ -180,7 +180,10 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         // A kept picture is still on show: swapping would bring up an older one.
         const auto* renderer = host_.findService<DesktopRenderer>();
         if (!renderer || !renderer->reusedLastPicture()) window_.swap();
-        if (frames_ == 1) firstFrameAt_ = Clock::now();
+        if (frames_ == 1) {
+            firstFrameAt_ = Clock::now();
+            if (options.firstPresented) options.firstPresented();
+        }
         // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
         // menu does not spin the processor.
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();

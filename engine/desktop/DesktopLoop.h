@@ -38,6 +38,8 @@ struct DesktopLoopOptions {
     std::function<void(bool)> fullscreenChanged{};
     // Told once the start is over: the first picture is shown and the sound device has settled.
     std::function<void()> startedUp{};
+    // Told right after the first picture was handed to the display.
+    std::function<void()> firstPresented{};
 };
 
 class DesktopLoop {

@@ -17,7 +17,7 @@
 namespace engine {
 
 DesktopRenderer::DesktopRenderer(const GlApi& gl)
-    : gl_(gl), textures_(gl), meshes_(gl), scene_(gl), particles_(gl), batchDrawer_(gl) {}
+    : gl_(gl), phases_(gl), textures_(gl), meshes_(gl), scene_(gl, phases_), particles_(gl), batchDrawer_(gl) {}
 
 DesktopRenderer& DesktopRenderer::install(Host& host, const DesktopWindow& window) {
     return host.setService<DesktopRenderer>(std::make_unique<DesktopRenderer>(window.gl()));
@@ -77,12 +77,14 @@ void DesktopRenderer::draw(Host& host) {
     lastLook_ = std::move(look);
     stats_ = {};
     drewThisFrame_ = true;
+    phases_.start();
     // What no camera covers stays black rather than last frame's leftovers.
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.Viewport(0, 0, screen.width(), screen.height());
     gl_.DepthMask(GL_TRUE);
     gl_.ClearColor(0, 0, 0, 1);
     gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    phases_.lap(FramePhase::SkyAndClears);
 
     Cameras* cameras = host.findService<Cameras>();
     scene_.gather(host, meshes_);
@@ -96,12 +98,14 @@ void DesktopRenderer::draw(Host& host) {
         stats_.triangles += drawn.triangles;
         stats_.shadowDraws += drawn.shadowDraws;
         stats_.particles += particles_.draw(host, view);
+        phases_.lap(FramePhase::Transparent);
         ++stats_.cameras;
     }
     if (cameras) cameras->setCurrent(nullptr);
 
     stats_.uiTriangles = batch_.triangleCount();
     stats_.batchDraws += batchDrawer_.draw(batch_, textures_, screen.width(), screen.height());
+    phases_.lap(FramePhase::Ui);
 }
 
 void DesktopRenderer::endFrame(Host& host) {
@@ -119,6 +123,7 @@ void DesktopRenderer::endFrame(Host& host) {
     lastHadGui_ = !batch_.empty();
     stats_.guiTriangles = batch_.triangleCount();
     stats_.batchDraws += batchDrawer_.draw(batch_, textures_, screen.width(), screen.height());
+    phases_.lap(FramePhase::Ui);
     // Copies of textures and meshes that went with the objects this frame destroyed.
     textures_.collect();
     meshes_.collect();

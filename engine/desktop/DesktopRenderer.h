@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/HostService.h"
+#include "engine/desktop/FramePhases.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlBatchDrawer.h"
 #include "engine/desktop/GlMeshCache.h"
@@ -64,6 +65,10 @@ public:
     bool reusedLastPicture() const { return stats_.reused; }
     // The next frame is drawn whatever it looks like.
     void requestRedraw() { redrawRequested_ = true; }
+    // Profiling: the GL is waited for at every phase boundary, so `phases` tells where the last
+    // frame's time went. Slows every frame down a little; off by default.
+    void setProfiling(bool on) { phases_.setEnabled(on); }
+    const FramePhases& phases() const { return phases_; }
     const GlTextureCache& textures() const { return textures_; }
     const GlMeshCache& meshes() const { return meshes_; }
 
@@ -93,6 +98,7 @@ private:
     FrameLook lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const;
 
     const GlApi& gl_;
+    FramePhases phases_;
     GlTextureCache textures_;
     GlMeshCache meshes_;
     GlSceneDrawer scene_;

@@ -136,8 +136,8 @@ bool contains(const std::string& text, std::string_view part) {
 
 } // namespace
 
-GlSceneDrawer::GlSceneDrawer(const GlApi& gl)
-    : gl_(gl),
+GlSceneDrawer::GlSceneDrawer(const GlApi& gl, FramePhases& phases)
+    : gl_(gl), phases_(phases),
       program_(gl, "surface", vertexShader, fragmentShader,
                {{GlMeshCache::positionSlot, "position"}, {GlMeshCache::normalSlot, "normal"}, {GlMeshCache::uvSlot, "uv"}}),
       shadow_(gl), sky_(gl) {
@@ -199,6 +199,7 @@ void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& vi
         sky_.draw(*sky, view, toSun, sunColor, textures);
     }
     gl_.Disable(GL_SCISSOR_TEST);
+    phases_.lap(FramePhase::SkyAndClears);
 }
 
 void GlSceneDrawer::setLocalLights(Host& host, const CameraView& view) {
@@ -298,6 +299,7 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
         stats.shadowDraws = shadow_.render(casters_, sun->transform().forward(), view);
         program_.use();
     }
+    phases_.lap(FramePhase::Shadow);
     gl_.Viewport(view.x, view.y, view.width, view.height);
     setFrameUniforms(host, view, shadowed);
     gl_.ActiveTexture(GL_TEXTURE1);
@@ -318,6 +320,7 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
     gl_.DepthMask(GL_TRUE);
     for (const Item& item : opaque_)
         drawItem(item, textures);
+    phases_.lap(FramePhase::Opaque);
 
     std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
@@ -326,6 +329,7 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
     gl_.DepthMask(GL_FALSE);
     for (const Item& item : seeThrough_)
         drawItem(item, textures);
+    phases_.lap(FramePhase::Transparent);
     gl_.DepthMask(GL_TRUE);
     gl_.BindVertexArray(0);
     stats.draws = static_cast<int>(opaque_.size() + seeThrough_.size());

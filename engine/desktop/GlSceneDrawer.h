@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/desktop/CameraView.h"
+#include "engine/desktop/FramePhases.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlProgram.h"
@@ -35,7 +36,8 @@ class GlSceneDrawer {
 public:
     static constexpr int maxLocalLights = 8;
 
-    explicit GlSceneDrawer(const GlApi& gl);
+    // `phases` is told when each part of a camera's drawing ends (it must outlive the drawer).
+    GlSceneDrawer(const GlApi& gl, FramePhases& phases);
 
     // Once a frame, before the cameras draw.
     void gather(Host& host, GlMeshCache& meshes);
@@ -73,6 +75,7 @@ private:
     void drawItem(const Item& item, GlTextureCache& textures);
 
     const GlApi& gl_;
+    FramePhases& phases_;
     GlProgram program_;
     GlShadowMap shadow_;
     GlSkyDrawer sky_;
