@@ -11,18 +11,22 @@ namespace {
 
 // One triangle that covers the viewport; each pixel finds its view direction from the
 // inverse view-projection, so the dome needs no mesh and is exact at any field of view.
+// One triangle that covers the viewport at the far plane. Each corner carries its point on the
+// far plane (homogeneous, so it interpolates exactly across the screen); a pixel's view direction
+// is that point less the eye, so the dome needs no mesh and is exact at any field of view.
 const char* vertexShader = R"(#version 330 core
-out vec2 clip;
+uniform mat4 inverseViewProjection;
+out vec4 farPoint;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    clip = corner * 2.0 - 1.0;
+    vec2 clip = corner * 2.0 - 1.0;
+    farPoint = inverseViewProjection * vec4(clip, 1.0, 1.0);
     gl_Position = vec4(clip, 1.0, 1.0);
 }
 )";
 
 const char* fragmentShader = R"(#version 330 core
-in vec2 clip;
-uniform mat4 inverseViewProjection;
+in vec4 farPoint;
 uniform vec3 eye;
 uniform vec3 top;
 uniform vec3 horizon;
@@ -30,13 +34,13 @@ uniform vec3 ground;
 uniform vec2 turn;
 uniform vec3 toSun;
 uniform vec3 sunColor;
-uniform float sunSize;
+// The cosines of the sun disc's outer and inner edge; x above 1 hides the sun.
+uniform vec2 sunEdges;
 uniform sampler2D panorama;
 uniform int hasPanorama;
 out vec4 outColor;
 void main() {
-    vec4 far = inverseViewProjection * vec4(clip, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - eye);
+    vec3 dir = normalize(farPoint.xyz / farPoint.w - eye);
     // The material's turn about the vertical axis.
     vec3 turned = vec3(turn.x * dir.x - turn.y * dir.z, dir.y, turn.y * dir.x + turn.x * dir.z);
     vec3 rgb;
@@ -49,9 +53,9 @@ void main() {
     } else {
         rgb = mix(horizon, ground, min(1.0, -turned.y * 6.0));
     }
-    if (sunSize > 0.0) {
+    if (sunEdges.x <= 1.0) {
         float c = dot(dir, toSun);
-        float disc = smoothstep(cos(sunSize * 1.4), cos(sunSize), c);
+        float disc = smoothstep(sunEdges.x, sunEdges.y, c);
         float glow = pow(max(c, 0.0), 64.0) * 0.35;
         rgb = mix(rgb, sunColor, clamp(disc + glow, 0.0, 1.0));
     }
@@ -74,7 +78,7 @@ GlSkyDrawer::GlSkyDrawer(const GlApi& gl) : gl_(gl), program_(gl, "sky", vertexS
     turn_ = program_.uniform("turn");
     toSun_ = program_.uniform("toSun");
     sunColor_ = program_.uniform("sunColor");
-    sunSize_ = program_.uniform("sunSize");
+    sunEdges_ = program_.uniform("sunEdges");
     panorama_ = program_.uniform("panorama");
     hasPanorama_ = program_.uniform("hasPanorama");
     // Core profile draws need a vertex array bound, even one without buffers.
@@ -117,14 +121,20 @@ void GlSkyDrawer::draw(const Material& sky, const CameraView& view, const Vec3& 
     const bool sun = glm::length(toSun) > 0.5f;
     gl_.Uniform3f(toSun_, toSun.x, toSun.y, toSun.z);
     gl_.Uniform3f(sunColor_, sunColor.x, sunColor.y, sunColor.z);
-    gl_.Uniform1f(sunSize_, sun ? look.sunSize : 0.0f);
+    // Worked out here once rather than for every pixel of the sky.
+    if (sun && look.sunSize > 0)
+        gl_.Uniform2f(sunEdges_, std::cos(look.sunSize * 1.4f), std::cos(look.sunSize));
+    else
+        gl_.Uniform2f(sunEdges_, 2.0f, 2.0f);
     const TexturePtr panorama = sky.mainTexture();
     gl_.Uniform1i(hasPanorama_, panorama ? 1 : 0);
     gl_.Uniform1i(panorama_, 0);
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindSampler(0, textures.surfaceSampler());
     gl_.BindTexture(GL_TEXTURE_2D, panorama ? textures.get(panorama) : textures.white());
-    gl_.Disable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes at the far plane: only the pixels they left empty are shaded.
+    gl_.Enable(GL_DEPTH_TEST);
+    gl_.DepthFunc(GL_LEQUAL);
     gl_.DepthMask(GL_FALSE);
     gl_.Disable(GL_CULL_FACE);
     gl_.Disable(GL_BLEND);

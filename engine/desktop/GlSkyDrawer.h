@@ -1,5 +1,5 @@
 // The sky behind a camera that clears to the skybox: a dome around the camera, drawn behind
-// everything. The sky material gives its colours ("_SkyTint" or "_Tint" or its colour at the
+// everything (after the opaque meshes, at the far plane, so hidden sky costs nothing). The sky material gives its colours ("_SkyTint" or "_Tint" or its colour at the
 // top, "_GroundColor" below the horizon, "_HorizonColor" between; or a panorama in "_MainTex"),
 // and its "_Rotation" (degrees) turns it about the vertical axis. The sun shows as a soft disc
 // where the scene's sun shines from ("_SunSize", 0 hides it).
@@ -32,7 +32,7 @@ public:
 
     // The colours and turn a sky material asks for, with friendly defaults for what it leaves out.
     static SkyLook lookOf(const Material& sky);
-    // `toSun` points at the sun (zero: no sun). Fills the camera's viewport.
+    // `toSun` points at the sun (zero: no sun). Fills what the camera's viewport left at the far plane.
     void draw(const Material& sky, const CameraView& view, const Vec3& toSun, const Vec3& sunColor,
               GlTextureCache& textures);
 
@@ -40,7 +40,7 @@ private:
     const GlApi& gl_;
     GlProgram program_;
     GLint inverseViewProjection_ = -1, top_ = -1, horizon_ = -1, ground_ = -1, turn_ = -1, toSun_ = -1,
-          sunColor_ = -1, sunSize_ = -1, panorama_ = -1, hasPanorama_ = -1, eye_ = -1;
+          sunColor_ = -1, sunEdges_ = -1, panorama_ = -1, hasPanorama_ = -1, eye_ = -1;
     GLuint vertexArray_ = 0;
 };
 
