@@ -39,6 +39,8 @@
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/QualityChooser.h"
+#include "engine/desktop/RenderQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
@@ -142,8 +144,9 @@ struct Shown {
     }
     void frame() {
         if (pilot && pilot->finished()) {
+            const RenderQuality quality = host->service<DesktopRenderer>().quality();
             open();
-            DesktopRenderer::install(*host, *window());
+            DesktopRenderer::install(*host, *window()).setQuality(quality);
         }
         host->runFrame(kFrame);
     }
@@ -155,6 +158,7 @@ struct Row {
     int meshDraws = 0, shadowDraws = 0, uiDraws = 0;
     std::array<double, static_cast<int>(FramePhase::Count)> phases{};
     double present = 0, rest = 0;
+    std::string quality;
 };
 
 double percentile(std::vector<double> v, double p) {
@@ -185,6 +189,20 @@ Row measure(Shown& shown, int frames) {
     };
     for (int i = 0; i < 10; ++i)
         presentedFrame(nullptr);
+    // The quality asked for, or the one the game's own measurement picks on these frames.
+    const std::string mode = env("PP_QUALITY", "auto");
+    QualityChooser chooser(qualityNamed(mode).value_or(QualityLevel::Smooth));
+    renderer->setQuality(RenderQuality::of(chooser.level()));
+    for (int i = 0; i < 200 && mode == "auto" && !chooser.settled(); ++i) {
+        const auto start = Clock::now();
+        shown.frame();
+        renderer = &shown.host->service<DesktopRenderer>();
+        gl.Finish();
+        if (renderer->drewScene() && chooser.addFrame(msSince(start)))
+            renderer->setQuality(RenderQuality::of(chooser.level()));
+        window()->swap();
+    }
+    row.quality = qualityName(chooser.level());
     std::vector<double> ms;
     for (int i = 0; i < frames; ++i) {
         ms.push_back(presentedFrame(nullptr));
@@ -234,14 +252,14 @@ void printFrameTable() {
                 "with the GL finished at each boundary)\n",
                 width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
                 kProfiledFrames);
-    std::printf("%-16s %7s %7s %6s %5s %6s %4s |", "row", "median", "p99", "fps", "draws", "shadow", "ui");
+    std::printf("%-16s %-7s %7s %7s %6s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "draws", "shadow", "ui");
     for (const char* name : framePhaseNames)
         std::printf(" %9s", name);
     std::printf(" %9s %9s\n", "present", "rest");
     for (Shown& shown : rows) {
         if (!wanted(shown.name)) continue;
         const Row r = measure(shown, frames);
-        std::printf("%-16s %7.2f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(), r.median, r.p99,
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(), r.median, r.p99,
                     r.median > 0 ? 1000.0 / r.median : 0.0, r.meshDraws, r.shadowDraws, r.uiDraws);
         for (double p : r.phases)
             std::printf(" %9.2f", p);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/QualityChooser.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFocus.h"
@@ -137,6 +139,20 @@ void DesktopLoop::saveScreenshot(const std::string& folder) {
     std::fflush(stdout);
 }
 
+void DesktopLoop::measureQuality(QualityChooser& chooser, std::chrono::steady_clock::time_point turnStart,
+                                 const DesktopLoopOptions& options) {
+    auto* renderer = host_.findService<DesktopRenderer>();
+    if (!renderer || !renderer->drewScene()) return;
+    // The render time without the display's pace: a vsync wait would count as a slow frame.
+    window_.gl().Finish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart).count();
+    if (chooser.addFrame(ms)) renderer->setQuality(RenderQuality::of(chooser.level()));
+    if (chooser.settled()) {
+        Log::info(std::string("DesktopLoop: the picture's quality is ") + qualityName(chooser.level()));
+        if (options.qualityChosen) options.qualityChosen(chooser.level());
+    }
+}
+
 int DesktopLoop::run(const DesktopLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     const Screen& screen = host_.service<Screen>();
@@ -145,6 +161,9 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     double elapsed = 0;
     int status = 0;
     bool startedUpTold = false;
+    if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(options.quality));
+    std::optional<QualityChooser> chooser;
+    if (options.chooseQuality) chooser.emplace(options.quality);
     while (!host_.quitRequested()) {
         pollEvents();
         const bool settled = settleAudio();
@@ -164,6 +183,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         last = now;
         elapsed += real;
         host_.runFrame(std::min(real, options.maxFrameSeconds));
+        if (chooser && !chooser->settled()) measureQuality(*chooser, now, options);
         if (++frames_ == 1) firstFrameAt_ = Clock::now();
         window_.applyCursor(host_.service<Input>());
         applyScreenSleep();

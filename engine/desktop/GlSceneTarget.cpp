@@ -23,13 +23,14 @@ uniform vec2 texel;
 out vec4 outColor;
 float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
 void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
     vec2 uv = gl_FragCoord.xy * texel;
-    vec3 m = texture(picture, uv).rgb;
+    vec3 m = texelFetch(picture, at, 0).rgb;
     float lm = luma(m);
-    float nw = luma(textureOffset(picture, uv, ivec2(-1, 1)).rgb);
-    float ne = luma(textureOffset(picture, uv, ivec2(1, 1)).rgb);
-    float sw = luma(textureOffset(picture, uv, ivec2(-1, -1)).rgb);
-    float se = luma(textureOffset(picture, uv, ivec2(1, -1)).rgb);
+    float nw = luma(texelFetch(picture, at + ivec2(-1, 1), 0).rgb);
+    float ne = luma(texelFetch(picture, at + ivec2(1, 1), 0).rgb);
+    float sw = luma(texelFetch(picture, at + ivec2(-1, -1), 0).rgb);
+    float se = luma(texelFetch(picture, at + ivec2(1, -1), 0).rgb);
     float lo = min(lm, min(min(nw, ne), min(sw, se)));
     float hi = max(lm, max(max(nw, ne), max(sw, se)));
     if (hi - lo < max(0.0625, hi * 0.125)) {
