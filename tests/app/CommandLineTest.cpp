@@ -39,6 +39,11 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_FALSE(none.options.autopilot);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
+    for (const char* quality : {"fast", "smooth", "auto"})
+        EXPECT_EQ(parse({"--quality", quality}).options.quality, quality);
+    EXPECT_EQ(none.options.quality, "") << "as remembered";
+    EXPECT_TRUE(parse({"--startup-mark"}).options.startupMark);
+    EXPECT_FALSE(none.options.startupMark);
 }
 
 TEST(CommandLineTest, MistakesGetAClearMessage) {
@@ -67,6 +72,8 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--level", "3a"}, "not \"3a\""},
         {{"--level"}, "--level needs"},
         {{"--fly"}, "unknown option \"--fly\""},
+        {{"--quality", "ultra"}, "fast, smooth or auto, not \"ultra\""},
+        {{"--quality"}, "--quality needs"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -81,7 +88,8 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
-                               "--level", "--verbose", "--version", "--help", "--autopilot", "F11", "F12"})
+                               "--level", "--verbose", "--version", "--help", "--autopilot", "--quality", "--startup-mark",
+                               "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;
