@@ -100,6 +100,11 @@ void chooseQuality(engine::DesktopLoopOptions& run, const app::GameOptions& opti
         now.measuredQuality = level;
         now.save(rememberedPath);
     };
+    run.qualityPicked = [rememberedPath](engine::QualityLevel level) {
+        engine::WindowSettings now = engine::WindowSettings::load(rememberedPath);
+        now.chosenQuality = level;
+        now.save(rememberedPath);
+    };
 }
 
 int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -139,6 +140,14 @@ void DesktopLoop::saveScreenshot(const std::string& folder) {
     std::fflush(stdout);
 }
 
+bool DesktopLoop::applyPlayersQuality(const DesktopLoopOptions& options) {
+    const std::optional<QualityLevel> chosen = host_.service<GraphicsQuality>().takeChoice();
+    if (!chosen) return false;
+    if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(*chosen));
+    if (options.qualityPicked) options.qualityPicked(*chosen);
+    return true;
+}
+
 void DesktopLoop::measureQuality(QualityChooser& chooser, std::chrono::steady_clock::time_point turnStart,
                                  const DesktopLoopOptions& options) {
     auto* renderer = host_.findService<DesktopRenderer>();
@@ -146,7 +155,10 @@ void DesktopLoop::measureQuality(QualityChooser& chooser, std::chrono::steady_cl
     // The render time without the display's pace: a vsync wait would count as a slow frame.
     window_.gl().Finish();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart).count();
-    if (chooser.addFrame(ms)) renderer->setQuality(RenderQuality::of(chooser.level()));
+    if (chooser.addFrame(ms)) {
+        renderer->setQuality(RenderQuality::of(chooser.level()));
+        host_.service<GraphicsQuality>().setLevel(chooser.level());
+    }
     if (chooser.settled()) {
         Log::info(std::string("DesktopLoop: the picture's quality is ") + qualityName(chooser.level()));
         if (options.qualityChosen) options.qualityChosen(chooser.level());
@@ -162,6 +174,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     int status = 0;
     bool startedUpTold = false;
     if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(options.quality));
+    host_.service<GraphicsQuality>().setLevel(options.quality);
     std::optional<QualityChooser> chooser;
     if (options.chooseQuality) chooser.emplace(options.quality);
     while (!host_.quitRequested()) {
@@ -183,6 +196,7 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         last = now;
         elapsed += real;
         host_.runFrame(std::min(real, options.maxFrameSeconds));
+        if (applyPlayersQuality(options)) chooser.reset();
         if (chooser && !chooser->settled()) measureQuality(*chooser, now, options);
         if (++frames_ == 1) firstFrameAt_ = Clock::now();
         window_.applyCursor(host_.service<Input>());

@@ -49,6 +49,8 @@ struct DesktopLoopOptions {
     QualityLevel quality = QualityLevel::Smooth;
     bool chooseQuality = false;
     std::function<void(QualityLevel)> qualityChosen{};
+    // Told when the player picked a level in the game (GraphicsQuality): measuring stops.
+    std::function<void(QualityLevel)> qualityPicked{};
 };
 
 class DesktopLoop {
@@ -77,6 +79,8 @@ private:
     bool handleLoopEvent(const SDL_Event& event);
     void setFocused(bool focused);
     void saveScreenshot(const std::string& folder);
+    // Applies a level the player picked in the game; true when there was one.
+    bool applyPlayersQuality(const DesktopLoopOptions& options);
     // Times the turn that began at `turnStart` for the quality choice, if it drew a 3D scene.
     void measureQuality(QualityChooser& chooser, std::chrono::steady_clock::time_point turnStart,
                         const DesktopLoopOptions& options);

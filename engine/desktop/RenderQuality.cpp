@@ -7,14 +7,4 @@ RenderQuality RenderQuality::of(QualityLevel level) {
     return {.samples = 4, .edgeFilter = false, .shadowSize = 2048};
 }
 
-const char* qualityName(QualityLevel level) {
-    return level == QualityLevel::Fast ? "fast" : "smooth";
-}
-
-std::optional<QualityLevel> qualityNamed(std::string_view name) {
-    if (name == "fast") return QualityLevel::Fast;
-    if (name == "smooth") return QualityLevel::Smooth;
-    return std::nullopt;
-}
-
 } // namespace engine

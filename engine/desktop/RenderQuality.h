@@ -5,12 +5,9 @@
 // drawn single-sampled over the scene.
 #pragma once
 
-#include <optional>
-#include <string_view>
+#include "engine/render/GraphicsQuality.h"
 
 namespace engine {
-
-enum class QualityLevel { Fast, Smooth };
 
 struct RenderQuality {
     int samples = 4;
@@ -20,9 +17,5 @@ struct RenderQuality {
     static RenderQuality of(QualityLevel level);
     bool operator==(const RenderQuality&) const = default;
 };
-
-// "fast" and "smooth", as the settings file and the command line spell them.
-const char* qualityName(QualityLevel level);
-std::optional<QualityLevel> qualityNamed(std::string_view name);
 
 } // namespace engine
