@@ -7,6 +7,7 @@
 //   the draw calls, and where a frame's time goes (a second run of frames with the GL waited for
 //   at every phase boundary: shadow pass, sky and clears, opaque, transparent, resolve and edge
 //   filter, UI, present, and the rest, which is the game's own work);
+// The cpu column is the process's processor time per frame, the GL's threads included.
 // - the processor time ("cores") a level paused and a menu that does not change cost per wall
 //   second, through the real desktop loop with its frame cap;
 // - the cold start: the game binary forked and executed 10 times, timed from outside with the
@@ -158,8 +159,17 @@ struct Row {
     int meshDraws = 0, shadowDraws = 0, uiDraws = 0;
     std::array<double, static_cast<int>(FramePhase::Count)> phases{};
     double present = 0, rest = 0;
+    // Processor time of the whole process (the GL's worker threads too) per timed frame: the
+    // work a frame costs, far less swayed by a busy machine than the wall-clock median.
+    double cpu = 0;
     std::string quality;
 };
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;
@@ -204,12 +214,14 @@ Row measure(Shown& shown, int frames) {
     }
     row.quality = qualityName(chooser.level());
     std::vector<double> ms;
+    const double cpu0 = processSeconds();
     for (int i = 0; i < frames; ++i) {
         ms.push_back(presentedFrame(nullptr));
         row.meshDraws = std::max(row.meshDraws, renderer->stats().meshDraws);
         row.shadowDraws = std::max(row.shadowDraws, renderer->stats().shadowDraws);
         row.uiDraws = std::max(row.uiDraws, renderer->stats().batchDraws);
     }
+    row.cpu = (processSeconds() - cpu0) * 1000.0 / frames;
     row.median = percentile(ms, 0.5);
     row.p99 = percentile(ms, 0.99);
     double total = 0;
@@ -252,26 +264,21 @@ void printFrameTable() {
                 "with the GL finished at each boundary)\n",
                 width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
                 kProfiledFrames);
-    std::printf("%-16s %-7s %7s %7s %6s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "draws", "shadow", "ui");
+    std::printf("%-16s %-7s %7s %7s %6s %7s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu", "draws",
+                "shadow", "ui");
     for (const char* name : framePhaseNames)
         std::printf(" %9s", name);
     std::printf(" %9s %9s\n", "present", "rest");
     for (Shown& shown : rows) {
         if (!wanted(shown.name)) continue;
         const Row r = measure(shown, frames);
-        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(), r.median, r.p99,
-                    r.median > 0 ? 1000.0 / r.median : 0.0, r.meshDraws, r.shadowDraws, r.uiDraws);
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(), r.median,
+                    r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.meshDraws, r.shadowDraws, r.uiDraws);
         for (double p : r.phases)
             std::printf(" %9.2f", p);
         std::printf(" %9.2f %9.2f\n", r.present, r.rest);
         std::fflush(stdout);
     }
-}
-
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 Object* findNamed(Object& root, const std::string& name) {
