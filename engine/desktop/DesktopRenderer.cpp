@@ -118,7 +118,10 @@ void DesktopRenderer::draw(Host& host) {
     const std::vector<Camera*> cameraList = Camera::allCameras(host);
     batch_.clear();
     if (auto* ui = host.findService<UiService>()) UiGeometry::appendDrawList(batch_, ui->drawList());
-    const bool hasScene = !onlyUiAndClears(host, cameraList);
+    // Under a UI that hides the whole screen (a fade at its darkest, as every menu opens) the
+    // cameras draw nothing anyone sees: the frame is the UI alone.
+    const bool hidden = batch_.coversOpaquely(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
+    const bool hasScene = !hidden && !onlyUiAndClears(host, cameraList);
     scene_.gather(host, meshes_);
     FrameLook look = lookOf(screen, cameraList);
     look.scene = hasScene ? scene_.sceneSignature() : 0;
@@ -151,9 +154,11 @@ void DesktopRenderer::draw(Host& host) {
         }
         target_.present(quality_.edgeFilter);
         phases_.lap(FramePhase::Resolve);
-    } else {
+    } else if (!hidden) {
         drawCameras(host, screen, cameraList, 0);
         drewScene_ = hasScene;
+    } else {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
     keptScene_ = intoTarget;
 

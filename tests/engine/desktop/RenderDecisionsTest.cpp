@@ -1,5 +1,5 @@
 // The renderer's decisions that need no GL: how much of a frame to draw (kept picture, kept 3D
-// scene under a fresh UI, or everything), when the sun's shadow map must be drawn again, and
+// scene under a fresh UI, or everything; no scene at all under a UI that hides the screen), when the sun's shadow map must be drawn again, and
 // which quality level the first frames' timing picks.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,8 @@
 #include "engine/desktop/FrameReuse.h"
 #include "engine/desktop/QualityChooser.h"
 #include "engine/desktop/ShadowMapCache.h"
+#include "engine/desktop/SpriteBatch.h"
+#include "engine/render/TextureFactory.h"
 
 using namespace engine;
 
@@ -126,6 +128,36 @@ TEST(QualityChooserTest, AFastLevelFarUnderBudgetTriesSmoothOnce) {
     QualityChooser middling(QualityLevel::Fast, options);
     EXPECT_TRUE(feed(middling, {options.budgetMs * 0.6}).empty()) << "under budget but not by enough: stays Fast";
     EXPECT_EQ(middling.level(), QualityLevel::Fast);
+}
+
+TEST(SpriteBatchCoverTest, OnlyAnOpaqueUntexturedRectangleOverTheWholeScreenHidesWhatIsUnder) {
+    const Color solid{0.1f, 0.1f, 0.2f, 1}, faded{0.1f, 0.1f, 0.2f, 0.98f};
+    const TexturePtr rounded = TextureFactory::solid(4, 4, Color::white());
+    struct Case {
+        const char* what;
+        Vec2 min, max;
+        Color color;
+        TexturePtr texture;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"the fade at its darkest", {0, 0}, {320, 180}, solid, nullptr, true},
+        {"larger than the screen", {-10, -10}, {400, 200}, solid, nullptr, true},
+        {"fading out", {0, 0}, {320, 180}, faded, nullptr, false},
+        {"a pixel short", {0, 0}, {318, 180}, solid, nullptr, false},
+        {"textured (its picture may have see-through parts)", {0, 0}, {320, 180}, solid, rounded, false},
+    };
+    for (const Case& c : cases) {
+        SpriteBatch batch;
+        batch.addRect({10, 10}, {50, 50}, Color::white());
+        batch.addRect(c.min, c.max, c.color, c.texture);
+        EXPECT_EQ(batch.coversOpaquely(320, 180), c.covers) << c.what;
+    }
+    // Two half-screen triangles from different rectangles do not make a cover.
+    SpriteBatch halves;
+    halves.addTriangle({{0, 0}}, {{320, 0}}, {{320, 180}}, nullptr);
+    halves.addTriangle({{0, 0}}, {{320, 0}}, {{320, 180}}, nullptr);
+    EXPECT_FALSE(halves.coversOpaquely(320, 180)) << "the same half twice";
 }
 
 } // namespace
