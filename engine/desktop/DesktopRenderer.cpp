@@ -144,15 +144,25 @@ void DesktopRenderer::draw(Host& host) {
     phases_.start();
 
     const bool intoTarget = hasScene && target_.bind(screen.width(), screen.height(), quality_.samples);
+    keptScene_ = false;
     if (intoTarget) {
+        // Multisampled frames are resolved straight onto the window unless time stands still,
+        // when the picture is kept for the frames after.
+        const bool keep = host.time().timeScale() == 0 || target_.drawsIntoPicture() || quality_.edgeFilter;
         if (work == FrameWork::UiOverKeptScene) {
             stats_.keptScene = true;
+            target_.present(quality_.edgeFilter);
         } else {
             drawCameras(host, screen, cameraList, target_.drawFramebuffer());
-            target_.resolve();
             drewScene_ = true;
+            if (keep) {
+                target_.resolve();
+                target_.present(quality_.edgeFilter);
+            } else {
+                target_.resolveToWindow();
+            }
         }
-        target_.present(quality_.edgeFilter);
+        keptScene_ = work == FrameWork::UiOverKeptScene || keep;
         phases_.lap(FramePhase::Resolve);
     } else if (!hidden) {
         drawCameras(host, screen, cameraList, 0);
@@ -160,7 +170,6 @@ void DesktopRenderer::draw(Host& host) {
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    keptScene_ = intoTarget;
 
     stats_.uiTriangles = batch_.triangleCount();
     stats_.batchDraws += batchDrawer_.draw(batch_, textures_, screen.width(), screen.height());

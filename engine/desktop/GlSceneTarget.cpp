@@ -137,6 +137,14 @@ void GlSceneTarget::resolve() {
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlSceneTarget::resolveToWindow() {
+    gl_.Disable(GL_SCISSOR_TEST);
+    gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
+    gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlSceneTarget::present(bool edgeFilter) {
     gl_.Disable(GL_SCISSOR_TEST);
     if (!edgeFilter) {

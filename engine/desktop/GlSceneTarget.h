@@ -27,6 +27,11 @@ public:
     GLuint drawFramebuffer() const { return samples_ > 1 ? multisampled_ : picture_; }
     // Turns the samples into the kept picture (nothing to do with one sample).
     void resolve();
+    // Turns the samples straight into the window's framebuffer, skipping the kept picture (one
+    // full-screen pass fewer when nothing will be kept). Needs more than one sample.
+    void resolveToWindow();
+    // The scene drawn since `bind` is in the kept picture without a resolve (one sample).
+    bool drawsIntoPicture() const { return samples_ <= 1; }
     // The kept picture over the whole window's framebuffer, which stays bound.
     void present(bool edgeFilter);
     int width() const { return width_; }
