@@ -256,24 +256,28 @@ void printFrameTable() {
     add("main menu", scenes::kMainMenu, 0);
     add("level selection", scenes::kLevelSelection, 0);
     for (int level : {1, 10, 2, 11, 3, 12}) {
-        const std::string kind = level == 1 || level == 10 ? "car" : level == 2 || level == 11 ? "heli" : "boat";
+        const std::string kind = level == 1 || level == 10   ? "car"
+                                 : level == 2 || level == 11 ? "heli"
+                                                             : "boat";
         add(kind + " level " + std::to_string(level), "", level);
     }
     const int frames = std::max(20, std::atoi(env("PP_BENCH_FRAMES", "200").c_str()));
-    std::printf("Frames at %dx%d %s, %d samples in the window, %d timed frames a row (ms; phases: mean of %d frames "
-                "with the GL finished at each boundary)\n",
-                width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
-                kProfiledFrames);
-    std::printf("%-16s %-7s %7s %7s %6s %7s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu", "draws",
-                "shadow", "ui");
+    std::printf(
+        "Frames at %dx%d %s, %d samples in the window, %d timed frames a row (ms; phases: mean of %d frames "
+        "with the GL finished at each boundary)\n",
+        width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
+        kProfiledFrames);
+    std::printf("%-16s %-7s %7s %7s %6s %7s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu",
+                "draws", "shadow", "ui");
     for (const char* name : framePhaseNames)
         std::printf(" %9s", name);
     std::printf(" %9s %9s\n", "present", "rest");
     for (Shown& shown : rows) {
         if (!wanted(shown.name)) continue;
         const Row r = measure(shown, frames);
-        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(), r.median,
-                    r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.meshDraws, r.shadowDraws, r.uiDraws);
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(),
+                    r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.meshDraws,
+                    r.shadowDraws, r.uiDraws);
         for (double p : r.phases)
             std::printf(" %9.2f", p);
         std::printf(" %9.2f %9.2f\n", r.present, r.rest);
@@ -290,7 +294,8 @@ Object* findNamed(Object& root, const std::string& name) {
 
 // Processor seconds per wall second of the real loop, once `settle` has brought the scene to
 // the state to measure.
-void printCores(const std::string& name, const char* scene, int level, const std::function<void(Host&)>& settle) {
+void printCores(const std::string& name, const char* scene, int level,
+                const std::function<void(Host&)>& settle) {
     if (!wanted(name)) return;
     auto host = gameHost();
     if (level > 0) _PlayerPrefs::SetCurrentLevelNumber(level);
@@ -362,7 +367,8 @@ std::pair<double, double> coldStartOnce(const std::string& game) {
     ssize_t got;
     while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
         seen.append(buffer, static_cast<std::size_t>(got));
-        if (first < 0 && seen.find("first frame presented") != std::string::npos) first = monotonicMs() - start;
+        if (first < 0 && seen.find("first frame presented") != std::string::npos)
+            first = monotonicMs() - start;
     }
     close(out[0]);
     int status = 0;
@@ -378,11 +384,12 @@ void printColdStart() {
         if (f >= 0) first.push_back(f);
         exit.push_back(e);
     }
-    std::printf("\nCold start of %s %s, exec to first frame presented, 10 runs: median %.0f ms (min %.0f, max %.0f; "
-                "goal 300); to exit %.0f ms\n",
-                game.c_str(), onDisplay() ? "in a window" : "off screen", percentile(first, 0.5),
-                first.empty() ? -1.0 : *std::min_element(first.begin(), first.end()),
-                first.empty() ? -1.0 : *std::max_element(first.begin(), first.end()), percentile(exit, 0.5));
+    std::printf(
+        "\nCold start of %s %s, exec to first frame presented, 10 runs: median %.0f ms (min %.0f, max %.0f; "
+        "goal 300); to exit %.0f ms\n",
+        game.c_str(), onDisplay() ? "in a window" : "off screen", percentile(first, 0.5),
+        first.empty() ? -1.0 : *std::min_element(first.begin(), first.end()),
+        first.empty() ? -1.0 : *std::max_element(first.begin(), first.end()), percentile(exit, 0.5));
     if (first.size() < 10) std::printf("(%zu of 10 runs never presented a frame)\n", 10 - first.size());
     std::fflush(stdout);
 }
@@ -393,7 +400,8 @@ void printLoad() {
         if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
         std::fclose(f);
     }
-    std::printf("machine load %.2f %.2f %.2f on %ld cores\n", load[0], load[1], load[2], sysconf(_SC_NPROCESSORS_ONLN));
+    std::printf("machine load %.2f %.2f %.2f on %ld cores\n", load[0], load[1], load[2],
+                sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 // 5,000 toy boxes over a 400 m square, a sun, and cameras low over the middle looking along it.
@@ -406,7 +414,8 @@ void fillWithBoxes(Host& host, int count) {
     }
     for (int i = 0; i < count; ++i) {
         Object& o = host.createObject("Box");
-        const float x = static_cast<float>((i * 7919) % 400) - 200, z = static_cast<float>((i * 104729) % 400) - 200;
+        const float x = static_cast<float>((i * 7919) % 400) - 200,
+                    z = static_cast<float>((i * 104729) % 400) - 200;
         o.transform().setPosition({x, 0.5f, z});
         o.addComponent<MeshFilter>(mesh);
         o.addComponent<MeshRenderer>(paints[static_cast<std::size_t>(i) % paints.size()]);

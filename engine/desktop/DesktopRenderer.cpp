@@ -34,7 +34,8 @@ void DesktopRenderer::setQuality(const RenderQuality& quality) {
 }
 
 bool DesktopRenderer::FrameLook::sameScene(const FrameLook& o) const {
-    return width == o.width && height == o.height && cameras == o.cameras && scene == o.scene && quality == o.quality;
+    return width == o.width && height == o.height && cameras == o.cameras && scene == o.scene &&
+           quality == o.quality;
 }
 
 bool DesktopRenderer::FrameLook::operator==(const FrameLook& o) const {
@@ -58,7 +59,8 @@ bool DesktopRenderer::onlyUiAndClears(Host& host, const std::vector<Camera*>& ca
     return true;
 }
 
-DesktopRenderer::FrameLook DesktopRenderer::lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const {
+DesktopRenderer::FrameLook DesktopRenderer::lookOf(const Screen& screen,
+                                                   const std::vector<Camera*>& cameras) const {
     FrameLook look;
     look.width = screen.width();
     look.height = screen.height();
@@ -71,7 +73,8 @@ DesktopRenderer::FrameLook DesktopRenderer::lookOf(const Screen& screen, const s
     look.quality = quality_;
     look.vertices = batch_.vertices();
     for (const BatchRun& run : batch_.runs())
-        look.runs.push_back({run.texture.get(), run.texture ? run.texture->version() : 0, run.first, run.count});
+        look.runs.push_back(
+            {run.texture.get(), run.texture ? run.texture->version() : 0, run.first, run.count});
     return look;
 }
 
@@ -120,17 +123,19 @@ void DesktopRenderer::draw(Host& host) {
     if (auto* ui = host.findService<UiService>()) UiGeometry::appendDrawList(batch_, ui->drawList());
     // Under a UI that hides the whole screen (a fade at its darkest, as every menu opens) the
     // cameras draw nothing anyone sees: the frame is the UI alone.
-    const bool hidden = batch_.coversOpaquely(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
+    const bool hidden =
+        batch_.coversOpaquely(static_cast<float>(screen.width()), static_cast<float>(screen.height()));
     const bool hasScene = !hidden && !onlyUiAndClears(host, cameraList);
     scene_.gather(host, meshes_);
     FrameLook look = lookOf(screen, cameraList);
     look.scene = hasScene ? scene_.sceneSignature() : 0;
-    const FrameWork work = frameWorkFor({.hasScene = hasScene,
-                                         .timeStopped = host.time().timeScale() == 0,
-                                         .keptSceneMatches = keptScene_ && lastLookKnown_ && look.sameScene(lastLook_),
-                                         .lookMatches = lastLookKnown_ && look == lastLook_,
-                                         .lastHadGui = lastHadGui_,
-                                         .redrawRequested = redrawRequested_});
+    const FrameWork work =
+        frameWorkFor({.hasScene = hasScene,
+                      .timeStopped = host.time().timeScale() == 0,
+                      .keptSceneMatches = keptScene_ && lastLookKnown_ && look.sameScene(lastLook_),
+                      .lookMatches = lastLookKnown_ && look == lastLook_,
+                      .lastHadGui = lastHadGui_,
+                      .redrawRequested = redrawRequested_});
     if (work == FrameWork::Nothing) {
         stats_.reused = true;
         return;

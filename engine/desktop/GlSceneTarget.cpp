@@ -50,7 +50,8 @@ void main() {
 
 } // namespace
 
-GlSceneTarget::GlSceneTarget(const GlApi& gl) : gl_(gl), filter_(gl, "edge filter", vertexShader, edgeFilterShader, {}) {
+GlSceneTarget::GlSceneTarget(const GlApi& gl)
+    : gl_(gl), filter_(gl, "edge filter", vertexShader, edgeFilterShader, {}) {
     filterPicture_ = filter_.uniform("picture");
     filterTexel_ = filter_.uniform("texel");
     gl_.GenVertexArrays(1, &vertexArray_);
@@ -107,16 +108,18 @@ bool GlSceneTarget::bind(int width, int height, int samples) {
             gl_.BindFramebuffer(GL_FRAMEBUFFER, multisampled_);
             multisampledColor_ = renderbuffer(GL_RGBA8, samples, width, height);
             multisampledDepth_ = renderbuffer(GL_DEPTH_COMPONENT24, samples, width, height);
-            gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_);
-            gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, multisampledDepth_);
+            gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                        multisampledColor_);
+            gl_.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                        multisampledDepth_);
             complete = gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         }
         gl_.BindRenderbuffer(GL_RENDERBUFFER, 0);
         gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete || !filter_.ok()) {
-            Log::warning("GlSceneTarget: the driver cannot draw into an off-screen picture of " + std::to_string(width) +
-                         "x" + std::to_string(height) + " with " + std::to_string(samples) +
-                         " samples; the scene draws straight onto the window");
+            Log::warning("GlSceneTarget: the driver cannot draw into an off-screen picture of " +
+                         std::to_string(width) + "x" + std::to_string(height) + " with " +
+                         std::to_string(samples) + " samples; the scene draws straight onto the window");
             release();
             failed_ = true;
             return false;

@@ -1,8 +1,8 @@
 // The sky behind a camera that clears to the skybox: a dome around the camera, drawn behind
-// everything (after the opaque meshes, at the far plane, so hidden sky costs nothing). The sky material gives its colours ("_SkyTint" or "_Tint" or its colour at the
-// top, "_GroundColor" below the horizon, "_HorizonColor" between; or a panorama in "_MainTex"),
-// and its "_Rotation" (degrees) turns it about the vertical axis. The sun shows as a soft disc
-// where the scene's sun shines from ("_SunSize", 0 hides it).
+// everything (after the opaque meshes, at the far plane, so hidden sky costs nothing). The sky material gives
+// its colours ("_SkyTint" or "_Tint" or its colour at the top, "_GroundColor" below the horizon,
+// "_HorizonColor" between; or a panorama in "_MainTex"), and its "_Rotation" (degrees) turns it about the
+// vertical axis. The sun shows as a soft disc where the scene's sun shines from ("_SunSize", 0 hides it).
 #pragma once
 
 #include "engine/core/Math.h"

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-QualityChooser::QualityChooser(QualityLevel start, QualityChooserOptions options) : options_(options), level_(start) {}
+QualityChooser::QualityChooser(QualityLevel start, QualityChooserOptions options)
+    : options_(options), level_(start) {}
 
 bool QualityChooser::addFrame(double ms) {
     if (settled_) return false;

@@ -46,7 +46,8 @@ bool SpriteBatch::coversOpaquely(float width, float height) const {
                 hi = glm::max(hi, vertices_[k].position);
                 opaque = opaque && vertices_[k].color.a >= 0.999f;
             }
-            if (!opaque || lo.x > 0.5f || lo.y > 0.5f || hi.x < width - 0.5f || hi.y < height - 0.5f) continue;
+            if (!opaque || lo.x > 0.5f || lo.y > 0.5f || hi.x < width - 0.5f || hi.y < height - 0.5f)
+                continue;
             auto corner = [&](const Vec2& p) {
                 const bool x = p.x == lo.x || p.x == hi.x, y = p.y == lo.y || p.y == hi.y;
                 return x && y;
@@ -58,7 +59,8 @@ bool SpriteBatch::coversOpaquely(float width, float height) const {
             std::vector<Vec2> shared;
             for (std::size_t a = i; a < i + 3; ++a)
                 for (std::size_t b = i + 3; b < i + 6; ++b)
-                    if (vertices_[a].position == vertices_[b].position) shared.push_back(vertices_[a].position);
+                    if (vertices_[a].position == vertices_[b].position)
+                        shared.push_back(vertices_[a].position);
             if (shared.size() == 2 && shared[0].x != shared[1].x && shared[0].y != shared[1].y) return true;
         }
     }

@@ -1,6 +1,6 @@
 // The renderer's decisions that need no GL: how much of a frame to draw (kept picture, kept 3D
-// scene under a fresh UI, or everything; no scene at all under a UI that hides the screen), when the sun's shadow map must be drawn again, and
-// which quality level the first frames' timing picks.
+// scene under a fresh UI, or everything; no scene at all under a UI that hides the screen), when the sun's
+// shadow map must be drawn again, and which quality level the first frames' timing picks.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -34,23 +34,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WorkCase{"a menu of plain clears, unchanged", {.lookMatches = true}, FrameWork::Nothing},
         WorkCase{"a menu whose UI changed", {}, FrameWork::Everything},
-        WorkCase{"an unchanged menu after immediate-mode GUI drawing", {.lookMatches = true, .lastHadGui = true},
+        WorkCase{"an unchanged menu after immediate-mode GUI drawing",
+                 {.lookMatches = true, .lastHadGui = true},
                  FrameWork::Everything},
         WorkCase{"a scene while time runs, even when nothing moved",
-                 {.hasScene = true, .keptSceneMatches = true, .lookMatches = true}, FrameWork::Everything},
-        WorkCase{"paused, nothing changed", {.hasScene = true, .timeStopped = true, .keptSceneMatches = true, .lookMatches = true},
+                 {.hasScene = true, .keptSceneMatches = true, .lookMatches = true},
+                 FrameWork::Everything},
+        WorkCase{"paused, nothing changed",
+                 {.hasScene = true, .timeStopped = true, .keptSceneMatches = true, .lookMatches = true},
                  FrameWork::Nothing},
-        WorkCase{"paused, the popup animates", {.hasScene = true, .timeStopped = true, .keptSceneMatches = true},
+        WorkCase{"paused, the popup animates",
+                 {.hasScene = true, .timeStopped = true, .keptSceneMatches = true},
                  FrameWork::UiOverKeptScene},
         WorkCase{"paused with GUI drawing",
-                 {.hasScene = true, .timeStopped = true, .keptSceneMatches = true, .lookMatches = true, .lastHadGui = true},
+                 {.hasScene = true,
+                  .timeStopped = true,
+                  .keptSceneMatches = true,
+                  .lookMatches = true,
+                  .lastHadGui = true},
                  FrameWork::UiOverKeptScene},
         WorkCase{"paused, but the camera or a renderer moved (or no picture is kept)",
-                 {.hasScene = true, .timeStopped = true}, FrameWork::Everything},
-        WorkCase{"paused and unchanged, but a redraw was asked for",
-                 {.hasScene = true, .timeStopped = true, .keptSceneMatches = true, .lookMatches = true, .redrawRequested = true},
+                 {.hasScene = true, .timeStopped = true},
                  FrameWork::Everything},
-        WorkCase{"an unchanged menu, but a redraw was asked for", {.lookMatches = true, .redrawRequested = true},
+        WorkCase{"paused and unchanged, but a redraw was asked for",
+                 {.hasScene = true,
+                  .timeStopped = true,
+                  .keptSceneMatches = true,
+                  .lookMatches = true,
+                  .redrawRequested = true},
+                 FrameWork::Everything},
+        WorkCase{"an unchanged menu, but a redraw was asked for",
+                 {.lookMatches = true, .redrawRequested = true},
                  FrameWork::Everything}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -71,12 +85,15 @@ TEST(ShadowMapCacheTest, TheMapIsDrawnAgainOnlyWhenACasterOrTheSunsBoxChanged) {
     EXPECT_TRUE(frame(sun, 1024, {{&mesh, glm::translate(here, Vec3{0, 0.01f, 0})}})) << "the caster moved";
     EXPECT_FALSE(frame(sun, 1024, {{&mesh, glm::translate(here, Vec3{0, 0.01f, 0})}}));
     EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, glm::translate(here, Vec3{0, 0.01f, 0})}})) << "another mesh";
-    EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, glm::translate(here, Vec3{0, 0.01f, 0})}}, 2)) << "its vertices changed";
-    EXPECT_TRUE(frame(sun * glm::rotate(Mat4(1.0f), 0.01f, Vec3{1, 0, 0}), 1024, {})) << "the sun turned, casters gone";
+    EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, glm::translate(here, Vec3{0, 0.01f, 0})}}, 2))
+        << "its vertices changed";
+    EXPECT_TRUE(frame(sun * glm::rotate(Mat4(1.0f), 0.01f, Vec3{1, 0, 0}), 1024, {}))
+        << "the sun turned, casters gone";
     EXPECT_FALSE(frame(sun * glm::rotate(Mat4(1.0f), 0.01f, Vec3{1, 0, 0}), 1024, {}));
     EXPECT_TRUE(frame(sun * glm::rotate(Mat4(1.0f), 0.01f, Vec3{1, 0, 0}), 2048, {})) << "a new size";
     EXPECT_TRUE(frame(sun, 1024, {{&mesh, here}, {&otherMesh, here}}));
-    EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, here}, {&mesh, here}})) << "the same casters in another order are drawn again";
+    EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, here}, {&mesh, here}}))
+        << "the same casters in another order are drawn again";
     cache.invalidate();
     EXPECT_TRUE(frame(sun, 1024, {{&otherMesh, here}, {&mesh, here}})) << "contents lost";
 }
@@ -85,7 +102,8 @@ TEST(ShadowMapCacheTest, TheMapIsDrawnAgainOnlyWhenACasterOrTheSunsBoxChanged) {
 std::vector<QualityLevel> feed(QualityChooser& chooser, const std::vector<double>& pattern) {
     std::vector<QualityLevel> switches;
     for (int i = 0; i < 500 && !chooser.settled(); ++i)
-        if (chooser.addFrame(pattern[static_cast<std::size_t>(i) % pattern.size()])) switches.push_back(chooser.level());
+        if (chooser.addFrame(pattern[static_cast<std::size_t>(i) % pattern.size()]))
+            switches.push_back(chooser.level());
     return switches;
 }
 
@@ -126,7 +144,8 @@ TEST(QualityChooserTest, AFastLevelFarUnderBudgetTriesSmoothOnce) {
     EXPECT_TRUE(tight.settled());
 
     QualityChooser middling(QualityLevel::Fast, options);
-    EXPECT_TRUE(feed(middling, {options.budgetMs * 0.6}).empty()) << "under budget but not by enough: stays Fast";
+    EXPECT_TRUE(feed(middling, {options.budgetMs * 0.6}).empty())
+        << "under budget but not by enough: stays Fast";
     EXPECT_EQ(middling.level(), QualityLevel::Fast);
 }
 

@@ -23,7 +23,9 @@ TEST(WindowSettingsTest, WhatIsSavedLoadsBack) {
     EXPECT_FALSE(WindowSettings::load(file).fullscreen) << "no file: the defaults";
     EXPECT_FALSE(WindowSettings::load(file).measuredQuality.has_value());
     EXPECT_FALSE(WindowSettings::load(file).chosenQuality.has_value());
-    ASSERT_TRUE((WindowSettings{.fullscreen = true, .measuredQuality = QualityLevel::Fast, .chosenQuality = std::nullopt}.save(file)));
+    ASSERT_TRUE((WindowSettings{
+        .fullscreen = true, .measuredQuality = QualityLevel::Fast, .chosenQuality = std::nullopt}
+                     .save(file)));
     WindowSettings loaded = WindowSettings::load(file);
     EXPECT_TRUE(loaded.fullscreen);
     EXPECT_EQ(loaded.measuredQuality, QualityLevel::Fast);
@@ -42,12 +44,9 @@ TEST(WindowSettingsTest, BadValuesAreLoggedAndTheDefaultsKept) {
         const char* logged;
     };
     const Case cases[] = {
-        {"not json", "is not a JSON object"},
-        {"[1, 2]", "is not a JSON object"},
-        {R"({"fullscreen": "yes"})", "\"fullscreen\""},
-        {R"({"quality": "auto"})", "\"quality\""},
-        {R"({"quality": 2})", "\"quality\""},
-        {R"({"graphics": "ultra"})", "\"graphics\""},
+        {"not json", "is not a JSON object"},           {"[1, 2]", "is not a JSON object"},
+        {R"({"fullscreen": "yes"})", "\"fullscreen\""}, {R"({"quality": "auto"})", "\"quality\""},
+        {R"({"quality": 2})", "\"quality\""},           {R"({"graphics": "ultra"})", "\"graphics\""},
         {R"({"graphics": null})", "\"graphics\""},
     };
     Log::setEcho(false);
