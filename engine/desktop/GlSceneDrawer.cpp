@@ -46,7 +46,11 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+// Built once per variant: SHADOW_TAPS (0 without the sun's shadows, 1 or 4 taps) and FOG_MODE
+// (0 none, 1 linear, 2 exponential, 3 squared) are fixed at compile time, because a software
+// rasteriser runs both sides of a branch for every pixel: a uniform flag would cost every pixel
+// the fog and all five shadow taps whether they are used or not.
+const char* fragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 surfaceUv;
@@ -54,17 +58,14 @@ in float eyeDistance;
 in vec4 shadowPosition;
 uniform sampler2D mainTexture;
 uniform sampler2DShadow shadowMap;
-uniform int shadows;
-// One texel of the shadow map, and 4 taps (a wider soft edge) or 1 (the filter's own 2x2).
+// One texel of the shadow map.
 uniform vec2 shadowTexel;
-uniform int shadowTaps;
 uniform vec4 color;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec3 emission;
 uniform int lit;
-uniform int fogMode;
 uniform vec3 fogColor;
 uniform vec3 fogParams;
 uniform int localCount;
@@ -76,17 +77,26 @@ uniform vec4 localSpot[8];
 out vec4 outColor;
 
 float sunVisibility() {
-    if (shadows == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     vec3 p = shadowPosition.xyz / shadowPosition.w;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    if (shadowTaps == 1) return texture(shadowMap, p);
+    float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+#if SHADOW_TAPS == 1
+    // The comparison's linear filter alone: a soft 2x2 edge.
+    float seen = texture(shadowMap, p);
+#else
     vec2 texel = shadowTexel;
-    float sum = 0.0;
-    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return sum * 0.25;
+    float seen = 0.0;
+    seen += texture(shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
+    seen *= 0.25;
+#endif
+    // Outside the map the sun is seen.
+    return mix(1.0, seen, inside);
+#endif
 }
 
 void main() {
@@ -115,18 +125,15 @@ void main() {
         rgb = base.rgb * light;
     }
     rgb += emission;
-    if (fogMode > 0) {
-        float seen;
-        if (fogMode == 1) {
-            seen = (fogParams.z - eyeDistance) / max(fogParams.z - fogParams.y, 0.0001);
-        } else if (fogMode == 2) {
-            seen = exp(-fogParams.x * eyeDistance);
-        } else {
-            float k = fogParams.x * eyeDistance;
-            seen = exp(-k * k);
-        }
-        rgb = mix(fogColor, rgb, clamp(seen, 0.0, 1.0));
-    }
+#if FOG_MODE == 1
+    float seen = (fogParams.z - eyeDistance) / max(fogParams.z - fogParams.y, 0.0001);
+    rgb = mix(fogColor, rgb, clamp(seen, 0.0, 1.0));
+#elif FOG_MODE == 2
+    rgb = mix(fogColor, rgb, clamp(exp(-fogParams.x * eyeDistance), 0.0, 1.0));
+#elif FOG_MODE == 3
+    float k = fogParams.x * eyeDistance;
+    rgb = mix(fogColor, rgb, clamp(exp(-k * k), 0.0, 1.0));
+#endif
     outColor = vec4(rgb, base.a);
 }
 )";
@@ -142,16 +149,30 @@ bool contains(const std::string& text, std::string_view part) {
 } // namespace
 
 GlSceneDrawer::GlSceneDrawer(const GlApi& gl, FramePhases& phases)
-    : gl_(gl), phases_(phases),
-      program_(gl, "surface", vertexShader, fragmentShader,
-               {{GlMeshCache::positionSlot, "position"}, {GlMeshCache::normalSlot, "normal"}, {GlMeshCache::uvSlot, "uv"}}),
-      shadow_(gl), sky_(gl) {
-    auto at = [this](const char* name) { return program_.uniform(name); };
-    u_ = {at("model"),         at("viewProjection"), at("view"),          at("normalMatrix"), at("uvTransform"),
-          at("mainTexture"),   at("color"),          at("toLight"),       at("lightColor"),   at("ambient"),
-          at("emission"),      at("lit"),            at("fogMode"),       at("fogColor"),     at("fogParams"),
-          at("eye"),           at("localCount"),     at("localPosition"), at("localColor"),   at("localSpot"),
-          at("shadowMap"),     at("worldToShadow"),  at("shadows"),       at("shadowTexel"),  at("shadowTaps")};
+    : gl_(gl), phases_(phases), shadow_(gl), sky_(gl) {
+    useVariant(0, 0);
+}
+
+void GlSceneDrawer::useVariant(int shadowTaps, int fogMode) {
+    const int key = (shadowTaps == 0 ? 0 : shadowTaps == 1 ? 1 : 2) * 4 + fogMode;
+    Variant& v = variants_[static_cast<std::size_t>(key)];
+    if (!v.program) {
+        const std::string fragment = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
+                                     "\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + fragmentShader;
+        v.program = std::make_unique<GlProgram>(
+            gl_, "surface", vertexShader, fragment.c_str(),
+            std::initializer_list<GlProgram::Attribute>{{GlMeshCache::positionSlot, "position"},
+                                                        {GlMeshCache::normalSlot, "normal"},
+                                                        {GlMeshCache::uvSlot, "uv"}});
+        auto at = [&v](const char* name) { return v.program->uniform(name); };
+        v.u = {at("model"),         at("viewProjection"), at("view"),          at("normalMatrix"), at("uvTransform"),
+               at("mainTexture"),   at("color"),          at("toLight"),       at("lightColor"),   at("ambient"),
+               at("emission"),      at("lit"),            at("fogColor"),      at("fogParams"),    at("localCount"),
+               at("localPosition"), at("localColor"),     at("localSpot"),     at("shadowMap"),    at("worldToShadow"),
+               at("shadowTexel")};
+    }
+    program_ = v.program.get();
+    u_ = v.u;
 }
 
 bool GlSceneDrawer::isSeeThrough(const Material& m) {
@@ -280,7 +301,7 @@ void GlSceneDrawer::setLocalLightsFor(const Bounds& bounds) {
     gl_.Uniform4fv(u_.localSpot, count, spots);
 }
 
-void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view, bool shadowed) {
+void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view) {
     const RenderSettings& settings = host.service<RenderSettings>();
     Vec3 toLight{0, 0, 0};
     Vec3 lightColor{0, 0, 0};
@@ -296,20 +317,14 @@ void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view, bool sh
     gl_.Uniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
     const Vec3 ambient = rgb(settings.ambientLight(), settings.ambientIntensity());
     gl_.Uniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
-    int fogMode = 0;
-    if (settings.fog())
-        fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
-    gl_.Uniform1i(u_.fogMode, fogMode);
     const Vec3 fog = rgb(settings.fogColor());
     gl_.Uniform3f(u_.fogColor, fog.x, fog.y, fog.z);
     gl_.Uniform3f(u_.fogParams, settings.fogDensity(), settings.fogStartDistance(), settings.fogEndDistance());
     gl_.Uniform1i(u_.mainTexture, 0);
     gl_.Uniform1i(u_.shadowMap, 1);
-    gl_.Uniform1i(u_.shadows, shadowed ? 1 : 0);
     gl_.UniformMatrix4fv(u_.worldToShadow, 1, GL_FALSE, glm::value_ptr(shadow_.worldToShadow()));
     const float texel = 1.0f / static_cast<float>(shadow_.size());
     gl_.Uniform2f(u_.shadowTexel, texel, texel);
-    gl_.Uniform1i(u_.shadowTaps, quality_.shadowSize >= GlShadowMap::defaultSize ? 4 : 1);
     gatherLocalLights(host, view);
 }
 
@@ -344,7 +359,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
             (isSeeThrough(*m) ? seeThrough_ : opaque_).push_back({&item, m.get(), distance});
         }
     }
-    if ((opaque_.empty() && seeThrough_.empty()) || !program_.use()) {
+    if ((opaque_.empty() && seeThrough_.empty()) || !program_->use()) {
         drawSky(host, camera, view, textures);
         return stats;
     }
@@ -354,11 +369,18 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
     const bool shadowed = sun && sun->intensity() > 0 && !view.orthographic && shadow_.ok() && !casters_.empty();
     if (shadowed) {
         stats.shadowDraws = shadow_.render(casters_, sun->transform().forward(), view, framebuffer_);
-        program_.use();
+        program_->use();
     }
     phases_.lap(FramePhase::Shadow);
     gl_.Viewport(view.x, view.y, view.width, view.height);
-    setFrameUniforms(host, view, shadowed);
+    // The shader variant for this camera: its shadow taps and the scene's fog.
+    const RenderSettings& settings = host.service<RenderSettings>();
+    int fogMode = 0;
+    if (settings.fog())
+        fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
+    useVariant(shadowed ? (quality_.shadowSize >= GlShadowMap::defaultSize ? 4 : 1) : 0, fogMode);
+    if (!program_->use()) return stats;
+    setFrameUniforms(host, view);
     gl_.ActiveTexture(GL_TEXTURE1);
     gl_.BindTexture(GL_TEXTURE_2D, shadow_.depthTexture());
     gl_.BindSampler(1, 0);
@@ -381,7 +403,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
 
     drawSky(host, camera, view, textures);
     if (!seeThrough_.empty()) {
-        program_.use();
+        program_->use();
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LEQUAL);
         gl_.Enable(GL_CULL_FACE);

@@ -7,7 +7,9 @@
 // ambient light and the scene's fog.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/desktop/CameraView.h"
@@ -64,8 +66,8 @@ public:
 private:
     struct Uniforms {
         GLint model, viewProjection, view, normalMatrix, uvTransform, mainTexture, color, toLight, lightColor,
-            ambient, emission, lit, fogMode, fogColor, fogParams, eye, localCount, localPosition, localColor,
-            localSpot, shadowMap, worldToShadow, shadows, shadowTexel, shadowTaps;
+            ambient, emission, lit, fogColor, fogParams, localCount, localPosition, localColor, localSpot, shadowMap,
+            worldToShadow, shadowTexel;
     };
     struct FrameItem {
         const MeshRenderer* renderer;
@@ -87,7 +89,10 @@ private:
     };
     void clear(Host& host, const Camera& camera, const CameraView& view);
     void drawSky(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures);
-    void setFrameUniforms(Host& host, const CameraView& view, bool shadowed);
+    void setFrameUniforms(Host& host, const CameraView& view);
+    // Makes the surface program for these shadow taps (0, 1, 4) and fog mode (0-3) current,
+    // building it on first use.
+    void useVariant(int shadowTaps, int fogMode);
     // The lights in the camera's view, for the renderers to pick from.
     void gatherLocalLights(Host& host, const CameraView& view);
     // Uploads the lights that reach `bounds`, unless the draw before had the same ones.
@@ -96,7 +101,12 @@ private:
 
     const GlApi& gl_;
     FramePhases& phases_;
-    GlProgram program_;
+    struct Variant {
+        std::unique_ptr<GlProgram> program;
+        Uniforms u{};
+    };
+    std::array<Variant, 12> variants_;
+    GlProgram* program_ = nullptr;
     GlShadowMap shadow_;
     GlSkyDrawer sky_;
     Uniforms u_{};

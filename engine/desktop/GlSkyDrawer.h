@@ -5,6 +5,8 @@
 // vertical axis. The sun shows as a soft disc where the scene's sun shines from ("_SunSize", 0 hides it).
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/desktop/CameraView.h"
 #include "engine/desktop/GlApi.h"
@@ -37,10 +39,15 @@ public:
               GlTextureCache& textures);
 
 private:
+    // One program for a gradient sky and one for a panorama, each made on first use.
+    struct Program {
+        Program(const GlApi& gl, bool withPanorama);
+        GlProgram program;
+        GLint inverseViewProjection = -1, eye = -1, top = -1, horizon = -1, ground = -1, turn = -1,
+              toSun = -1, sunColor = -1, sunEdges = -1, sunShown = -1, panorama = -1;
+    };
     const GlApi& gl_;
-    GlProgram program_;
-    GLint inverseViewProjection_ = -1, top_ = -1, horizon_ = -1, ground_ = -1, turn_ = -1, toSun_ = -1,
-          sunColor_ = -1, sunEdges_ = -1, panorama_ = -1, hasPanorama_ = -1, eye_ = -1;
+    std::unique_ptr<Program> gradientProgram_, panoramaProgram_;
     GLuint vertexArray_ = 0;
 };
 
