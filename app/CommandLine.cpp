@@ -92,6 +92,8 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --tap NAME@S       tap the button named NAME S seconds into the run (for screenshots)\n"
         "  --key KEY@S[-T]    press KEY at S seconds (held until T); KEY is a letter, a digit, Escape,\n"
         "                     Enter, Space, Up, Down, Left or Right\n"
+        "  --quality Q        the picture's quality: fast, smooth, or auto (measured at start; the default)\n"
+        "  --startup-mark     print \"first frame presented\" when the first picture is on show\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"
@@ -122,6 +124,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
             o.autopilot = true;
         } else if (arg == "--verbose") {
             o.verbose = true;
+        } else if (arg == "--startup-mark") {
+            o.startupMark = true;
+        } else if (arg == "--quality") {
+            if (!hasValue) return fail(takesValue("fast, smooth or auto"));
+            const std::string_view text = args[++i];
+            if (text != "fast" && text != "smooth" && text != "auto")
+                return fail("--quality takes fast, smooth or auto, not " + quoted(text));
+            o.quality = std::string(text);
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--version") {

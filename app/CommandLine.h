@@ -45,6 +45,10 @@ struct GameOptions {
     bool pars = false;
     // Scripted taps and keys for a timed window run (--tap, --key).
     std::vector<ScriptedStep> script;
+    // "fast", "smooth" or "auto"; empty: as remembered (auto the first time).
+    std::string quality;
+    // Prints "first frame presented" once the first picture is on show (for start-up timing).
+    bool startupMark = false;
 };
 
 struct ParsedCommandLine {

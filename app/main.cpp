@@ -7,7 +7,9 @@
 #include <chrono>
 #include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <future>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +106,28 @@ int runHeadless(const app::GameOptions& options) {
     return 0;
 }
 
+// The command line's quality wins, then the player's remembered choice; otherwise the first frames
+// are measured, starting from what was measured last time, and the pick is remembered.
+void chooseQuality(engine::DesktopLoopOptions& run, const app::GameOptions& options,
+                   const engine::WindowSettings& remembered, const std::filesystem::path& rememberedPath) {
+    std::optional<engine::QualityLevel> fixed = engine::qualityNamed(options.quality);
+    if (!fixed && options.quality != "auto") fixed = remembered.chosenQuality;
+    run.chooseQuality = !fixed.has_value();
+    run.quality = remembered.measuredQuality.value_or(engine::QualityLevel::Smooth);
+    if (fixed) run.quality = *fixed;
+    run.qualityChosen = [rememberedPath](engine::QualityLevel level) {
+        engine::WindowSettings now = engine::WindowSettings::load(rememberedPath);
+        if (now.measuredQuality == level) return;
+        now.measuredQuality = level;
+        now.save(rememberedPath);
+    };
+    run.qualityPicked = [rememberedPath](engine::QualityLevel level) {
+        engine::WindowSettings now = engine::WindowSettings::load(rememberedPath);
+        now.chosenQuality = level;
+        now.save(rememberedPath);
+    };
+}
+
 int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time_point processStart) {
     const bool screenshot = !options.screenshot.empty();
     // The menus' tune takes a while to synthesise: it is made while the window opens (the menu
@@ -152,8 +176,18 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     if (options.secondsGiven || screenshot) run.seconds = options.secondsGiven ? options.seconds : 3.0;
     run.screenshotPath = options.screenshot;
     run.screenshotFolder = (engine::UserDirectories::picturesHome() / "Pocket Pilots").string();
-    run.fullscreenChanged = [rememberedPath](bool on) { engine::WindowSettings{.fullscreen = on}.save(rememberedPath); };
+    run.fullscreenChanged = [rememberedPath](bool on) {
+        engine::WindowSettings now = engine::WindowSettings::load(rememberedPath);
+        now.fullscreen = on;
+        now.save(rememberedPath);
+    };
+    chooseQuality(run, options, remembered, rememberedPath);
     run.startedUp = [&keepStartupNoise] { keepStartupNoise(false); };
+    if (options.startupMark)
+        run.firstPresented = [] {
+            std::printf("first frame presented\n");
+            std::fflush(stdout);
+        };
     const auto wallStart = std::chrono::steady_clock::now();
     const int status = loop.run(run);
     keepStartupNoise(false);

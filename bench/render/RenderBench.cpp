@@ -1,13 +1,27 @@
-// What drawing costs on this machine's GL, off screen at 1280 x 720 with the game's own window
-// settings (4x multisampling where the driver has it):
-// - every scene's frame: milliseconds, frames per second, draw calls, triangles, culled renderers;
-// - a scene of 5,000 toy boxes seen by one and by two cameras, beside the old way of finding the
-//   renderers (a scan of every object with a cast per camera) measured in the same run;
-// - the processor time a menu that does not change costs per wall second ("cores"), run through
-//   the real desktop loop with its frame cap;
-// - the cold start of the game window: the game binary run 10 times, the median time to its
-//   first frame and to its exit.
+// What drawing costs on this machine's GL at 1280 x 720, in a real window when there is a display
+// (DISPLAY set; run it under xvfb-run -s "-screen 0 1280x720x24" on a machine without one) and
+// off screen otherwise. Printed before the benchmarks:
+// - the frame table: the two menus, and one level of each vehicle (car 1 and 10, helicopter 2
+//   and 11, boat 3 and 12) with its level loaded while the autopilot plays it. Per row the
+//   median and 99th-percentile frame (the host's frame, the GL finished, the picture presented),
+//   the draw calls, and where a frame's time goes (a second run of frames with the GL waited for
+//   at every phase boundary: shadow pass, sky and clears, opaque, transparent, resolve and edge
+//   filter, UI, present, and the rest, which is the game's own work);
+// The cpu column is the process's processor time per frame, the GL's threads included.
+// - the processor time ("cores") a level paused and a menu that does not change cost per wall
+//   second, through the real desktop loop with its frame cap;
+// - the cold start: the game binary forked and executed 10 times, timed from outside with the
+//   monotonic clock from before exec to the line it prints once its first picture is presented
+//   (--startup-mark), and to its exit.
+// Environment: PP_BENCH_CASES (comma list; a row runs when its name contains one), PP_BENCH_FRAMES
+// (timed frames per row, 200), PP_QUALITY (fast, smooth or auto), PP_GAME (the game binary for
+// the cold start), PP_BENCH_SKIP (any of "frames,idle,cold"). After the table, Google Benchmark
+// times a scene of 5,000 boxes and finding the renderers per camera.
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,94 +40,369 @@
 #include "engine/desktop/DesktopLoop.h"
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
-#include "engine/platform/PlatformServices.h"
+#include "engine/desktop/QualityChooser.h"
+#include "engine/desktop/RenderQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
-#include "engine/render/Renderers.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderers.h"
 #include "engine/render/Screen.h"
-#include "kits/ads/LocalAdNetwork.h"
+#include "game/SceneNames.h"
+#include "game/autopilot/Autopilot.h"
+#include "game/gameplay/GamePlayScript.h"
+#include "game/progress/_PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "tests/support/GameTestHost.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int width = 1280, height = 720;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kProfiledFrames = 40;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+std::string env(const char* name, const char* fallback = "") {
+    const char* v = std::getenv(name);
+    return v ? v : fallback;
+}
+
+bool wanted(const std::string& name) {
+    const std::string list = env("PP_BENCH_CASES");
+    if (list.empty()) return true;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string part = list.substr(start, comma - start);
+        if (!part.empty() && name.find(part) != std::string::npos) return true;
+        start = comma + 1;
+    }
+    return false;
+}
+
+bool skipped(const char* part) {
+    return env("PP_BENCH_SKIP").find(part) != std::string::npos;
+}
+
+bool onDisplay() {
+    return !env("DISPLAY").empty();
+}
 
 DesktopWindow* window() {
     static std::unique_ptr<DesktopWindow> w = [] {
-        Log::setEcho(false);
         std::string why;
-        auto made = DesktopWindow::open(WindowDesc{.width = width,
-                                                   .height = height,
-                                                   .resizable = false,
-                                                   .hidden = true,
-                                                   .vsync = false,
-                                                   .multisamples = std::getenv("PP_SAMPLES") ? std::atoi(std::getenv("PP_SAMPLES")) : 4,
-                                                   .allowOffscreen = true,
-                                                   .videoDriver = "offscreen"},
-                                        &why);
-        if (!made) std::fprintf(stderr, "no off-screen GL here: %s\n", why.c_str());
+        WindowDesc desc{.width = width,
+                        .height = height,
+                        .resizable = false,
+                        .hidden = !onDisplay(),
+                        .vsync = false,
+                        .allowOffscreen = true,
+                        .videoDriver = onDisplay() ? "" : "offscreen"};
+        if (const char* samples = std::getenv("PP_SAMPLES")) desc.multisamples = std::atoi(samples);
+        auto made = DesktopWindow::open(desc, &why);
+        if (!made) std::fprintf(stderr, "no GL window here: %s\n", why.c_str());
         return made;
     }();
     return w.get();
 }
 
-// A host as the game makes one, with the progress kept in memory.
-std::unique_ptr<Host> gameHost() {
-    auto host = std::make_unique<Host>();
-    auto& platform = host->setService<PlatformServices>(std::make_unique<PlatformServices>());
-    host->setService<kits::ads::AdNetwork>(std::make_unique<kits::ads::LocalAdNetwork>(platform.app()));
+std::unique_ptr<testsupport::GameTestHost> gameHost() {
+    auto host = std::make_unique<testsupport::GameTestHost>();
     window()->syncScreen(host->service<Screen>());
+    scenes::registerGameScenes(host->scenes().registry());
     return host;
 }
 
-void report(benchmark::State& state, const DesktopRenderer& renderer) {
-    const RenderStats& s = renderer.stats();
-    state.counters["draws"] = s.meshDraws;
-    state.counters["triangles"] = static_cast<double>(s.triangles);
-    state.counters["culled"] = s.culled;
-    state.counters["shadowDraws"] = s.shadowDraws;
-    state.counters["uiTriangles"] = static_cast<double>(s.uiTriangles);
-    state.counters["batchDraws"] = s.batchDraws;
-}
+// What is on screen for a row: a menu as it opens, or a level with the autopilot playing it
+// (started again when it has played it).
+struct Shown {
+    std::string name;
+    std::string scene;
+    int level = 0;
+    std::unique_ptr<testsupport::GameTestHost> host;
+    autopilot::Autopilot* pilot = nullptr;
 
-// Frames drawn to the end, timed by hand: the set-up before the loop (building the scene, the
-// warm-up frames) must not count, whatever the benchmark library's timer does around it.
-void timedFrames(benchmark::State& state, Host& host) {
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        host.runFrame(1.0 / 60.0);
-        window()->gl().Finish();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
+    void open() {
+        host.reset();
+        host = gameHost();
+        if (level > 0) {
+            _PlayerPrefs::SetLevelNumber(level);
+            _PlayerPrefs::SetCurrentLevelNumber(level);
+            autopilot::AutopilotOptions options;
+            options.wholeGame = false;
+            pilot = &autopilot::Autopilot::install(*host, options);
+        }
+        host->scenes().loadScene(level > 0 ? game::sceneForLevel(level) : scene.c_str());
     }
-    state.counters["fps"] = total > 0 ? static_cast<double>(state.iterations()) / total : 0;
+    void frame() {
+        if (pilot && pilot->finished()) {
+            const RenderQuality quality = host->service<DesktopRenderer>().quality();
+            open();
+            DesktopRenderer::install(*host, *window()).setQuality(quality);
+        }
+        host->runFrame(kFrame);
+    }
+};
+
+struct Row {
+    std::string name;
+    double median = 0, p99 = 0;
+    int meshDraws = 0, shadowDraws = 0, uiDraws = 0;
+    std::array<double, static_cast<int>(FramePhase::Count)> phases{};
+    double present = 0, rest = 0;
+    // Processor time of the whole process (the GL's worker threads too) per timed frame: the
+    // work a frame costs, far less swayed by a busy machine than the wall-clock median.
+    double cpu = 0;
+    std::string quality;
+};
+
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_SceneFrame(benchmark::State& state, const char* scene) {
-    if (!window()) return state.SkipWithError("no off-screen GL context");
-    auto host = gameHost();
-    DesktopRenderer& renderer = DesktopRenderer::install(*host, *window());
-    scenes::registerGameScenes(host->scenes().registry());
-    host->scenes().loadScene(scene);
-    for (int i = 0; i < 120; ++i)
-        host->runFrame(1.0 / 60.0); // past the fade-in
-    window()->gl().Finish();
-    timedFrames(state, *host);
-    report(state, renderer);
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
 }
-BENCHMARK_CAPTURE(BM_SceneFrame, MainMenu, scenes::kMainMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, LevelSelection, scenes::kLevelSelection)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Car, scenes::kCar)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Heli, scenes::kHeli)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_SceneFrame, Boat, scenes::kBoat)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+Row measure(Shown& shown, int frames) {
+    Row row;
+    row.name = shown.name;
+    shown.open();
+    // Past the fade-in and the countdown, headless: only the drawn frames are the renderer's.
+    for (int i = 0; i < 240; ++i)
+        shown.frame();
+    DesktopRenderer* renderer = &DesktopRenderer::install(*shown.host, *window());
+    const GlApi& gl = window()->gl();
+    auto presentedFrame = [&](double* presentMs) {
+        const auto start = Clock::now();
+        shown.frame();
+        renderer = &shown.host->service<DesktopRenderer>();
+        gl.Finish();
+        const auto drawn = Clock::now();
+        if (!renderer->reusedLastPicture()) window()->swap();
+        gl.Finish();
+        if (presentMs) *presentMs = std::chrono::duration<double, std::milli>(Clock::now() - drawn).count();
+        return msSince(start);
+    };
+    for (int i = 0; i < 10; ++i)
+        presentedFrame(nullptr);
+    // The quality asked for, or the one the game's own measurement picks on these frames.
+    const std::string mode = env("PP_QUALITY", "auto");
+    QualityChooser chooser(qualityNamed(mode).value_or(QualityLevel::Smooth));
+    renderer->setQuality(RenderQuality::of(chooser.level()));
+    for (int i = 0; i < 200 && mode == "auto" && !chooser.settled(); ++i) {
+        const auto start = Clock::now();
+        shown.frame();
+        renderer = &shown.host->service<DesktopRenderer>();
+        gl.Finish();
+        if (renderer->drewScene() && chooser.addFrame(msSince(start)))
+            renderer->setQuality(RenderQuality::of(chooser.level()));
+        window()->swap();
+    }
+    row.quality = qualityName(chooser.level());
+    std::vector<double> ms;
+    const double cpu0 = processSeconds();
+    for (int i = 0; i < frames; ++i) {
+        ms.push_back(presentedFrame(nullptr));
+        row.meshDraws = std::max(row.meshDraws, renderer->stats().meshDraws);
+        row.shadowDraws = std::max(row.shadowDraws, renderer->stats().shadowDraws);
+        row.uiDraws = std::max(row.uiDraws, renderer->stats().batchDraws);
+    }
+    row.cpu = (processSeconds() - cpu0) * 1000.0 / frames;
+    row.median = percentile(ms, 0.5);
+    row.p99 = percentile(ms, 0.99);
+    double total = 0;
+    for (int i = 0; i < kProfiledFrames; ++i) {
+        renderer->setProfiling(true);
+        double present = 0;
+        total += presentedFrame(&present);
+        row.present += present;
+        for (int p = 0; p < static_cast<int>(FramePhase::Count); ++p)
+            row.phases[p] += renderer->phases().ms(static_cast<FramePhase>(p));
+    }
+    renderer->setProfiling(false);
+    row.present /= kProfiledFrames;
+    double phased = row.present;
+    for (double& p : row.phases) {
+        p /= kProfiledFrames;
+        phased += p;
+    }
+    row.rest = std::max(0.0, total / kProfiledFrames - phased);
+    shown.host.reset();
+    return row;
+}
+
+void printFrameTable() {
+    std::vector<Shown> rows;
+    auto add = [&rows](std::string name, std::string scene, int level) {
+        rows.emplace_back();
+        rows.back().name = std::move(name);
+        rows.back().scene = std::move(scene);
+        rows.back().level = level;
+    };
+    add("main menu", scenes::kMainMenu, 0);
+    add("level selection", scenes::kLevelSelection, 0);
+    for (int level : {1, 10, 2, 11, 3, 12}) {
+        const std::string kind = level == 1 || level == 10   ? "car"
+                                 : level == 2 || level == 11 ? "heli"
+                                                             : "boat";
+        add(kind + " level " + std::to_string(level), "", level);
+    }
+    const int frames = std::max(20, std::atoi(env("PP_BENCH_FRAMES", "200").c_str()));
+    std::printf(
+        "Frames at %dx%d %s, %d samples in the window, %d timed frames a row (ms; phases: mean of %d frames "
+        "with the GL finished at each boundary)\n",
+        width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
+        kProfiledFrames);
+    std::printf("%-16s %-7s %7s %7s %6s %7s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu",
+                "draws", "shadow", "ui");
+    for (const char* name : framePhaseNames)
+        std::printf(" %9s", name);
+    std::printf(" %9s %9s\n", "present", "rest");
+    for (Shown& shown : rows) {
+        if (!wanted(shown.name)) continue;
+        const Row r = measure(shown, frames);
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(),
+                    r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.meshDraws,
+                    r.shadowDraws, r.uiDraws);
+        for (double p : r.phases)
+            std::printf(" %9.2f", p);
+        std::printf(" %9.2f %9.2f\n", r.present, r.rest);
+        std::fflush(stdout);
+    }
+}
+
+Object* findNamed(Object& root, const std::string& name) {
+    if (root.name() == name) return &root;
+    for (Transform* child : root.transform().children())
+        if (Object* found = findNamed(child->object(), name)) return found;
+    return nullptr;
+}
+
+// Processor seconds per wall second of the real loop, once `settle` has brought the scene to
+// the state to measure.
+void printCores(const std::string& name, const char* scene, int level,
+                const std::function<void(Host&)>& settle) {
+    if (!wanted(name)) return;
+    auto host = gameHost();
+    if (level > 0) _PlayerPrefs::SetCurrentLevelNumber(level);
+    DesktopLoop loop(*host, *window(), AudioDeviceDesc{.driver = "dummy"});
+    host->scenes().loadScene(scene);
+    loop.run(DesktopLoopOptions{.seconds = 2.5});
+    settle(*host);
+    loop.run(DesktopLoopOptions{.seconds = 1.0});
+    // Software GL may still be drawing the settling frames: that work is not the idle screen's.
+    window()->gl().Finish();
+    const double cpu0 = processSeconds();
+    const auto wall0 = Clock::now();
+    const std::uint64_t frames0 = loop.frames();
+    loop.run(DesktopLoopOptions{.seconds = 3.0});
+    const double wall = msSince(wall0) / 1000.0;
+    std::printf("%-34s %5.3f cores, %5.1f turns a second\n", name.c_str(), (processSeconds() - cpu0) / wall,
+                static_cast<double>(loop.frames() - frames0) / wall);
+    std::fflush(stdout);
+}
+
+void printIdleCores() {
+    std::printf("\nProcessor time of screens that do not change (goal: at most 0.1 core)\n");
+    printCores("level 1 paused", game::sceneForLevel(1), 1, [](Host&) {
+        if (GamePlayScript::Static) GamePlayScript::Static->BtnPause();
+    });
+    printCores("level selection, backdrop stopped", scenes::kLevelSelection, 0, [](Host& host) {
+        for (Object* root : host.rootObjects())
+            if (Object* backdrop = findNamed(*root, "MenuDecoration")) backdrop->setActive(false);
+    });
+    printCores("level selection as built (drifts)", scenes::kLevelSelection, 0, [](Host&) {});
+}
+
+double monotonicMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+// One start of the game: milliseconds from before exec to its first picture and to its exit
+// (negative when it never said it presented one).
+std::pair<double, double> coldStartOnce(const std::string& game) {
+    int out[2];
+    if (pipe(out) != 0) return {-1, -1};
+    std::vector<std::string> args = {game, "--startup-mark", "--seconds", "0.3"};
+    // Without a display the game draws off screen only for a screenshot.
+    if (!onDisplay()) args.insert(args.end(), {"--screenshot", "/tmp/pp-cold-start.png"});
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const double start = monotonicMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        close(out[0]);
+        execv(game.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    if (pid < 0) {
+        close(out[0]);
+        return {-1, -1};
+    }
+    double first = -1;
+    std::string seen;
+    char buffer[512];
+    ssize_t got;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
+        seen.append(buffer, static_cast<std::size_t>(got));
+        if (first < 0 && seen.find("first frame presented") != std::string::npos)
+            first = monotonicMs() - start;
+    }
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {first, monotonicMs() - start};
+}
+
+void printColdStart() {
+    const std::string game = env("PP_GAME", PP_GAME_BINARY);
+    std::vector<double> first, exit;
+    for (int run = 0; run < 10; ++run) {
+        const auto [f, e] = coldStartOnce(game);
+        if (f >= 0) first.push_back(f);
+        exit.push_back(e);
+    }
+    std::printf(
+        "\nCold start of %s %s, exec to first frame presented, 10 runs: median %.0f ms (min %.0f, max %.0f; "
+        "goal 300); to exit %.0f ms\n",
+        game.c_str(), onDisplay() ? "in a window" : "off screen", percentile(first, 0.5),
+        first.empty() ? -1.0 : *std::min_element(first.begin(), first.end()),
+        first.empty() ? -1.0 : *std::max_element(first.begin(), first.end()), percentile(exit, 0.5));
+    if (first.size() < 10) std::printf("(%zu of 10 runs never presented a frame)\n", 10 - first.size());
+    std::fflush(stdout);
+}
+
+void printLoad() {
+    double load[3] = {0, 0, 0};
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+        std::fclose(f);
+    }
+    std::printf("machine load %.2f %.2f %.2f on %ld cores\n", load[0], load[1], load[2],
+                sysconf(_SC_NPROCESSORS_ONLN));
+}
 
 // 5,000 toy boxes over a 400 m square, a sun, and cameras low over the middle looking along it.
 void fillWithBoxes(Host& host, int count) {
@@ -124,7 +414,8 @@ void fillWithBoxes(Host& host, int count) {
     }
     for (int i = 0; i < count; ++i) {
         Object& o = host.createObject("Box");
-        const float x = static_cast<float>((i * 7919) % 400) - 200, z = static_cast<float>((i * 104729) % 400) - 200;
+        const float x = static_cast<float>((i * 7919) % 400) - 200,
+                    z = static_cast<float>((i * 104729) % 400) - 200;
         o.transform().setPosition({x, 0.5f, z});
         o.addComponent<MeshFilter>(mesh);
         o.addComponent<MeshRenderer>(paints[static_cast<std::size_t>(i) % paints.size()]);
@@ -143,24 +434,30 @@ void addCamera(Host& host, Rect viewport, float depth) {
 }
 
 void BM_ManyObjectsFrame(benchmark::State& state) {
-    if (!window()) return state.SkipWithError("no off-screen GL context");
+    if (!window()) return state.SkipWithError("no GL window");
     auto host = gameHost();
     DesktopRenderer& renderer = DesktopRenderer::install(*host, *window());
     fillWithBoxes(*host, 5000);
     addCamera(*host, {0, 0, 1, 1}, 0);
     // The second camera, like the radar: a small square in a corner.
     if (state.range(0) == 2) addCamera(*host, {0.8f, 0.7f, 200.0f / width, 200.0f / height}, 1);
-    host->runFrame(1.0 / 60.0);
+    host->runFrame(kFrame);
     window()->gl().Finish();
-    timedFrames(state, *host);
-    report(state, renderer);
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        host->runFrame(kFrame);
+        window()->gl().Finish();
+        state.SetIterationTime(msSince(start) / 1000.0);
+    }
+    state.counters["draws"] = renderer.stats().meshDraws;
+    state.counters["culled"] = renderer.stats().culled;
 }
 BENCHMARK(BM_ManyObjectsFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // What finding the drawable renderers costs each camera: the renderer list and the view test
 // against the scan of every object with a cast the renderer did before (the baseline).
 void BM_FindRenderersPerCamera(benchmark::State& state) {
-    auto host = gameHost();
+    auto host = std::make_unique<testsupport::GameTestHost>();
     fillWithBoxes(*host, 5000);
     std::size_t kept = 0;
     if (state.range(0) == 0) {
@@ -189,74 +486,21 @@ void BM_FindRenderersPerCamera(benchmark::State& state) {
 }
 BENCHMARK(BM_FindRenderersPerCamera)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-double processSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-Object* findNamed(Object& root, const std::string& name) {
-    if (root.name() == name) return &root;
-    for (Transform* child : root.transform().children())
-        if (Object* found = findNamed(child->object(), name)) return found;
-    return nullptr;
-}
-
-// The real loop on the level selection, as built (its clouds and toy plane drift: every frame
-// changes) and with its living backdrop stopped (nothing changes: the kept picture's case).
-void BM_StaticMenuCores(benchmark::State& state) {
-    if (!window()) return state.SkipWithError("no off-screen GL context");
-    for (auto _ : state) {
-        auto host = gameHost();
-        DesktopLoop loop(*host, *window(), AudioDeviceDesc{.driver = "dummy"});
-        scenes::registerGameScenes(host->scenes().registry());
-        host->scenes().loadScene(scenes::kLevelSelection);
-        loop.run(DesktopLoopOptions{.seconds = 2.0}); // past the fade
-        if (state.range(0) == 1)
-            for (Object* root : host->rootObjects())
-                if (Object* backdrop = findNamed(*root, "MenuDecoration")) backdrop->setActive(false);
-        state.SetLabel(state.range(0) == 1 ? "backdrop stopped" : "as built");
-        // Software GL may still be drawing the warm-up's frames: that work is not the idle menu's.
-        window()->gl().Finish();
-        const double cpu0 = processSeconds();
-        const auto wall0 = std::chrono::steady_clock::now();
-        const std::uint64_t frames0 = loop.frames();
-        loop.run(DesktopLoopOptions{.seconds = 3.0});
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-        state.counters["cores"] = (processSeconds() - cpu0) / wall;
-        state.counters["fps"] = static_cast<double>(loop.frames() - frames0) / wall;
-    }
-}
-BENCHMARK(BM_StaticMenuCores)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
-// The game binary from start to its first picture, and to its exit, median of ten runs.
-void BM_WindowColdStart(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<double> firstFrame, total;
-        for (int run = 0; run < 10; ++run) {
-            const auto start = std::chrono::steady_clock::now();
-            FILE* game = popen(PP_GAME_BINARY " --seconds 0.001 --screenshot /tmp/pp-cold-start.png 2>/dev/null", "r");
-            if (!game) return state.SkipWithError("cannot run the game");
-            std::array<char, 512> line{};
-            double ms = -1;
-            while (std::fgets(line.data(), line.size(), game))
-                if (const char* at = std::strstr(line.data(), "first frame after ")) ms = std::atof(at + 18);
-            pclose(game);
-            total.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            if (ms >= 0) firstFrame.push_back(ms);
-        }
-        auto median = [](std::vector<double> v) {
-            if (v.empty()) return -1.0;
-            std::sort(v.begin(), v.end());
-            return v[v.size() / 2];
-        };
-        // From main() to the first frame drawn (the game prints it), and from launch to exit.
-        state.counters["firstFrame_ms"] = median(firstFrame);
-        state.counters["processStartToExit_ms"] = median(total);
-    }
-}
-BENCHMARK(BM_WindowColdStart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    Log::setEcho(false);
+    printLoad();
+    if (!skipped("frames")) {
+        if (!window()) return 1;
+        printFrameTable();
+    }
+    if (!skipped("idle") && window()) printIdleCores();
+    if (!skipped("cold")) printColdStart();
+    printLoad();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

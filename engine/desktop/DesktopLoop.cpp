@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include <SDL.h>
 
@@ -13,11 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopRenderer.h"
 #include "engine/desktop/DesktopWindow.h"
+#include "engine/desktop/QualityChooser.h"
 #include "engine/desktop/Screenshot.h"
 #include "engine/ui/ScreenNotice.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -136,6 +139,31 @@ void DesktopLoop::saveScreenshot(const std::string& folder) {
     std::fflush(stdout);
 }
 
+bool DesktopLoop::applyPlayersQuality(const DesktopLoopOptions& options) {
+    const std::optional<QualityLevel> chosen = host_.service<GraphicsQuality>().takeChoice();
+    if (!chosen) return false;
+    if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(*chosen));
+    if (options.qualityPicked) options.qualityPicked(*chosen);
+    return true;
+}
+
+void DesktopLoop::measureQuality(QualityChooser& chooser, std::chrono::steady_clock::time_point turnStart,
+                                 const DesktopLoopOptions& options) {
+    auto* renderer = host_.findService<DesktopRenderer>();
+    if (!renderer || !renderer->drewScene()) return;
+    // The render time without the display's pace: a vsync wait would count as a slow frame.
+    window_.gl().Finish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - turnStart).count();
+    if (chooser.addFrame(ms)) {
+        renderer->setQuality(RenderQuality::of(chooser.level()));
+        host_.service<GraphicsQuality>().setLevel(chooser.level());
+    }
+    if (chooser.settled()) {
+        Log::info(std::string("DesktopLoop: the picture's quality is ") + qualityName(chooser.level()));
+        if (options.qualityChosen) options.qualityChosen(chooser.level());
+    }
+}
+
 int DesktopLoop::run(const DesktopLoopOptions& options) {
     using Clock = std::chrono::steady_clock;
     const Screen& screen = host_.service<Screen>();
@@ -144,6 +172,10 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
     double elapsed = 0;
     int status = 0;
     bool startedUpTold = false;
+    if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(options.quality));
+    host_.service<GraphicsQuality>().setLevel(options.quality);
+    std::optional<QualityChooser> chooser;
+    if (options.chooseQuality) chooser.emplace(options.quality);
     while (!host_.quitRequested()) {
         pollEvents();
         const bool settled = settleAudio();
@@ -163,6 +195,8 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         last = now;
         elapsed += real;
         host_.runFrame(std::min(real, options.maxFrameSeconds));
+        if (applyPlayersQuality(options)) chooser.reset();
+        if (chooser && !chooser->settled()) measureQuality(*chooser, now, options);
         if (++frames_ == 1) firstFrameAt_ = Clock::now();
         window_.applyCursor(host_.service<Input>());
         applyScreenSleep();
@@ -179,7 +213,10 @@ int DesktopLoop::run(const DesktopLoopOptions& options) {
         // A kept picture is still on show: swapping would bring up an older one.
         const auto* renderer = host_.findService<DesktopRenderer>();
         if (!renderer || !renderer->reusedLastPicture()) window_.swap();
-        if (frames_ == 1) firstFrameAt_ = Clock::now();
+        if (frames_ == 1) {
+            firstFrameAt_ = Clock::now();
+            if (options.firstPresented) options.firstPresented();
+        }
         // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
         // menu does not spin the processor.
         const double spent = std::chrono::duration<double>(Clock::now() - now).count();

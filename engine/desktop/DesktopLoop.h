@@ -7,6 +7,7 @@
 // player's conventions live here too: F11 and Alt+Enter switch full screen, F12 saves a screenshot in the
 // pictures folder, and losing the focus or minimising the window tells the host's AppFocus and mutes the
 // sound.
+// The renderer's quality is set here too, measured on the first frames when asked (see options).
 #pragma once
 
 #include <chrono>
@@ -18,11 +19,13 @@
 #include "engine/desktop/AudioProbe.h"
 #include "engine/desktop/DesktopAudio.h"
 #include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/RenderQuality.h"
 
 namespace engine {
 
 class DesktopWindow;
 class Host;
+class QualityChooser;
 
 struct DesktopLoopOptions {
     // The longest frame handed to the host, in real seconds.
@@ -39,6 +42,16 @@ struct DesktopLoopOptions {
     std::function<void(bool)> fullscreenChanged{};
     // Told once the start is over: the first picture is shown and the sound device has settled.
     std::function<void()> startedUp{};
+    // Told right after the first picture was handed to the display.
+    std::function<void()> firstPresented{};
+    // The quality the renderer starts with; with `chooseQuality` the first frames that draw a 3D
+    // scene are timed (QualityChooser) and the level is changed if another holds 60 frames a
+    // second, and `qualityChosen` is told the level once the choice is made.
+    QualityLevel quality = QualityLevel::Smooth;
+    bool chooseQuality = false;
+    std::function<void(QualityLevel)> qualityChosen{};
+    // Told when the player picked a level in the game (GraphicsQuality): measuring stops.
+    std::function<void(QualityLevel)> qualityPicked{};
 };
 
 class DesktopLoop {
@@ -67,6 +80,11 @@ private:
     bool handleLoopEvent(const SDL_Event& event);
     void setFocused(bool focused);
     void saveScreenshot(const std::string& folder);
+    // Applies a level the player picked in the game; true when there was one.
+    bool applyPlayersQuality(const DesktopLoopOptions& options);
+    // Times the turn that began at `turnStart` for the quality choice, if it drew a 3D scene.
+    void measureQuality(QualityChooser& chooser, std::chrono::steady_clock::time_point turnStart,
+                        const DesktopLoopOptions& options);
 
     Host& host_;
     DesktopWindow& window_;

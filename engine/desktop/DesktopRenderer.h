@@ -4,11 +4,17 @@
 // draw, so it is drawn over everything in endFrame, once the frame is complete; the loop then
 // shows the picture. Needs the window's GL context current for its whole life.
 //
-// A frame that would look exactly like the last one drawn is not drawn again: when the scene
-// shows nothing but the UI over plain-colour clears (no meshes, trails, particles or sky) and
-// the UI's triangles, textures, cameras and screen size are all as they were, the last picture
-// stays and the loop does not swap. An idle menu then costs next to nothing. Anything that
-// needs fresh pixels regardless (a screenshot, an exposed window) asks with requestRedraw().
+// The 3D cameras draw into the scene target (multisampled or edge-filtered, as the quality
+// says), which is then put on the window; the UI is drawn single-sampled over it. A frame whose
+// cameras see nothing but plain-colour clears draws straight onto the window.
+//
+// A frame costs what it shows. One that would look exactly like the last one drawn is not drawn
+// again and the loop does not swap: a UI over plain clears whose triangles, textures, cameras and
+// screen size are all as they were (an idle menu costs next to nothing), or a scene frozen while
+// time stands still under an unchanged UI. While time stands still (the pause, a result popup)
+// and the scene has not moved, the kept 3D picture is shown again and only the UI is drawn over
+// it. Anything that needs fresh pixels regardless (a screenshot, an exposed window) asks with
+// requestRedraw().
 #pragma once
 
 #include <cstddef>
@@ -16,11 +22,15 @@
 #include <vector>
 
 #include "engine/core/HostService.h"
+#include "engine/desktop/FramePhases.h"
+#include "engine/desktop/FrameReuse.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlBatchDrawer.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlParticleDrawer.h"
 #include "engine/desktop/GlSceneDrawer.h"
+#include "engine/desktop/GlSceneTarget.h"
+#include "engine/desktop/RenderQuality.h"
 #include "engine/desktop/GlTextureCache.h"
 #include "engine/desktop/SpriteBatch.h"
 
@@ -45,6 +55,8 @@ struct RenderStats {
     int batchDraws = 0;
     // The frame looked like the last one, so the last picture was kept (the rest are its figures).
     bool reused = false;
+    // Time stood still: the kept 3D picture was shown again under a fresh UI.
+    bool keptScene = false;
 };
 
 class DesktopRenderer : public HostService {
@@ -64,15 +76,25 @@ public:
     bool reusedLastPicture() const { return stats_.reused; }
     // The next frame is drawn whatever it looks like.
     void requestRedraw() { redrawRequested_ = true; }
+    // Profiling: the GL is waited for at every phase boundary, so `phases` tells where the last
+    // frame's time went. Slows every frame down a little; off by default.
+    void setProfiling(bool on) { phases_.setEnabled(on); }
+    const FramePhases& phases() const { return phases_; }
+    // How the 3D scene is drawn (samples, edge filter, shadow map size); the next frame uses it.
+    void setQuality(const RenderQuality& quality);
+    const RenderQuality& quality() const { return quality_; }
+    // The last frame drew a 3D scene (the frames a quality choice is measured on).
+    bool drewScene() const { return drewScene_; }
     const GlTextureCache& textures() const { return textures_; }
     const GlMeshCache& meshes() const { return meshes_; }
 
 private:
-    // What a frame of UI over plain clears looks like, to tell whether it changed.
+    // What a frame looks like, to tell whether it changed.
     struct CameraLook {
         float x, y, width, height, depth;
         int clear;
         Color background;
+        Mat4 viewProjection;
         bool operator==(const CameraLook&) const = default;
     };
     struct RunLook {
@@ -84,28 +106,40 @@ private:
     struct FrameLook {
         int width = 0, height = 0;
         std::vector<CameraLook> cameras;
+        std::uint64_t scene = 0;
+        RenderQuality quality{};
         std::vector<Vertex2D> vertices;
         std::vector<RunLook> runs;
+        // The same 3D picture: window, cameras, renderers, quality.
+        bool sameScene(const FrameLook& o) const;
         bool operator==(const FrameLook&) const;
     };
     // False when the scene has anything that may move on its own: meshes, trails, particles, a sky.
     bool onlyUiAndClears(Host& host, const std::vector<Camera*>& cameras) const;
     FrameLook lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const;
+    // Every camera into the bound framebuffer `target`.
+    void drawCameras(Host& host, const Screen& screen, const std::vector<Camera*>& cameras, GLuint target);
 
     const GlApi& gl_;
+    FramePhases phases_;
     GlTextureCache textures_;
     GlMeshCache meshes_;
     GlSceneDrawer scene_;
+    GlSceneTarget target_;
     GlParticleDrawer particles_;
     GlBatchDrawer batchDrawer_;
     SpriteBatch batch_;
     RenderStats stats_;
     bool drewThisFrame_ = false;
     bool redrawRequested_ = true;
-    // The look of the last frame drawn, when it could be kept; the GUI pass draws every frame.
-    bool lastWasStill_ = false;
+    // The look of the last frame drawn; the GUI pass draws every frame.
+    bool lastLookKnown_ = false;
     bool lastHadGui_ = false;
     FrameLook lastLook_;
+    // The scene target holds the 3D picture of `lastLook_`.
+    bool keptScene_ = false;
+    bool drewScene_ = false;
+    RenderQuality quality_ = RenderQuality::of(QualityLevel::Smooth);
 };
 
 } // namespace engine

@@ -23,8 +23,9 @@ struct WindowDesc {
     bool resizable = true;
     bool hidden = false;
     bool vsync = true;
-    // Samples per pixel for smooth edges; a driver without multisampling gets one.
-    int multisamples = 4;
+    // Samples per pixel of the window itself; a driver without multisampling gets one. The
+    // renderer smooths the 3D scene's edges in its own target, so the window needs none.
+    int multisamples = 1;
     bool fullscreen = false;
     // SDL falls back to drawing off screen when there is no display. A player would see nothing,
     // so that counts as no window unless asked for (screenshots, tests).

@@ -38,6 +38,10 @@ namespace engine {
     X(BINDFRAMEBUFFER, BindFramebuffer) X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                   \
     X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus) X(DRAWBUFFER, DrawBuffer)                         \
     X(COLORMASK, ColorMask) X(POLYGONOFFSET, PolygonOffset) X(GETINTEGERV, GetIntegerv)                 \
+    X(GENRENDERBUFFERS, GenRenderbuffers) X(DELETERENDERBUFFERS, DeleteRenderbuffers)                 \
+    X(BINDRENDERBUFFER, BindRenderbuffer) X(RENDERBUFFERSTORAGEMULTISAMPLE, RenderbufferStorageMultisample) \
+    X(FRAMEBUFFERRENDERBUFFER, FramebufferRenderbuffer) X(BLITFRAMEBUFFER, BlitFramebuffer)         \
+    X(DRAWBUFFERS, DrawBuffers) X(TEXSUBIMAGE2D, TexSubImage2D)                                      \
     X(DRAWARRAYS, DrawArrays) X(DRAWELEMENTS, DrawElements)
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightReach.h"
 #include "engine/render/Lights.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -45,7 +46,11 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+// Built once per variant: SHADOW_TAPS (0 without the sun's shadows, 1 or 4 taps) and FOG_MODE
+// (0 none, 1 linear, 2 exponential, 3 squared) are fixed at compile time, because a software
+// rasteriser runs both sides of a branch for every pixel: a uniform flag would cost every pixel
+// the fog and all five shadow taps whether they are used or not.
+const char* fragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 surfaceUv;
@@ -53,14 +58,14 @@ in float eyeDistance;
 in vec4 shadowPosition;
 uniform sampler2D mainTexture;
 uniform sampler2DShadow shadowMap;
-uniform int shadows;
+// One texel of the shadow map.
+uniform vec2 shadowTexel;
 uniform vec4 color;
 uniform vec3 toLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec3 emission;
 uniform int lit;
-uniform int fogMode;
 uniform vec3 fogColor;
 uniform vec3 fogParams;
 uniform int localCount;
@@ -72,16 +77,26 @@ uniform vec4 localSpot[8];
 out vec4 outColor;
 
 float sunVisibility() {
-    if (shadows == 0) return 1.0;
+#if SHADOW_TAPS == 0
+    return 1.0;
+#else
     vec3 p = shadowPosition.xyz / shadowPosition.w;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    vec2 texel = vec2(1.0 / 2048.0);
-    float sum = 0.0;
-    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
-    sum += texture(shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
-    return sum * 0.25;
+    float inside = step(0.0, p.x) * step(p.x, 1.0) * step(0.0, p.y) * step(p.y, 1.0) * step(p.z, 1.0);
+#if SHADOW_TAPS == 1
+    // The comparison's linear filter alone: a soft 2x2 edge.
+    float seen = texture(shadowMap, p);
+#else
+    vec2 texel = shadowTexel;
+    float seen = 0.0;
+    seen += texture(shadowMap, vec3(p.xy + vec2(-0.5, -0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(0.5, -0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(-0.5, 0.5) * texel, p.z));
+    seen += texture(shadowMap, vec3(p.xy + vec2(0.5, 0.5) * texel, p.z));
+    seen *= 0.25;
+#endif
+    // Outside the map the sun is seen.
+    return mix(1.0, seen, inside);
+#endif
 }
 
 void main() {
@@ -110,18 +125,15 @@ void main() {
         rgb = base.rgb * light;
     }
     rgb += emission;
-    if (fogMode > 0) {
-        float seen;
-        if (fogMode == 1) {
-            seen = (fogParams.z - eyeDistance) / max(fogParams.z - fogParams.y, 0.0001);
-        } else if (fogMode == 2) {
-            seen = exp(-fogParams.x * eyeDistance);
-        } else {
-            float k = fogParams.x * eyeDistance;
-            seen = exp(-k * k);
-        }
-        rgb = mix(fogColor, rgb, clamp(seen, 0.0, 1.0));
-    }
+#if FOG_MODE == 1
+    float seen = (fogParams.z - eyeDistance) / max(fogParams.z - fogParams.y, 0.0001);
+    rgb = mix(fogColor, rgb, clamp(seen, 0.0, 1.0));
+#elif FOG_MODE == 2
+    rgb = mix(fogColor, rgb, clamp(exp(-fogParams.x * eyeDistance), 0.0, 1.0));
+#elif FOG_MODE == 3
+    float k = fogParams.x * eyeDistance;
+    rgb = mix(fogColor, rgb, clamp(exp(-k * k), 0.0, 1.0));
+#endif
     outColor = vec4(rgb, base.a);
 }
 )";
@@ -136,17 +148,31 @@ bool contains(const std::string& text, std::string_view part) {
 
 } // namespace
 
-GlSceneDrawer::GlSceneDrawer(const GlApi& gl)
-    : gl_(gl),
-      program_(gl, "surface", vertexShader, fragmentShader,
-               {{GlMeshCache::positionSlot, "position"}, {GlMeshCache::normalSlot, "normal"}, {GlMeshCache::uvSlot, "uv"}}),
-      shadow_(gl), sky_(gl) {
-    auto at = [this](const char* name) { return program_.uniform(name); };
-    u_ = {at("model"),         at("viewProjection"), at("view"),          at("normalMatrix"), at("uvTransform"),
-          at("mainTexture"),   at("color"),          at("toLight"),       at("lightColor"),   at("ambient"),
-          at("emission"),      at("lit"),            at("fogMode"),       at("fogColor"),     at("fogParams"),
-          at("eye"),           at("localCount"),     at("localPosition"), at("localColor"),   at("localSpot"),
-          at("shadowMap"),     at("worldToShadow"),  at("shadows")};
+GlSceneDrawer::GlSceneDrawer(const GlApi& gl, FramePhases& phases)
+    : gl_(gl), phases_(phases), shadow_(gl), sky_(gl) {
+    useVariant(0, 0);
+}
+
+void GlSceneDrawer::useVariant(int shadowTaps, int fogMode) {
+    const int key = (shadowTaps == 0 ? 0 : shadowTaps == 1 ? 1 : 2) * 4 + fogMode;
+    Variant& v = variants_[static_cast<std::size_t>(key)];
+    if (!v.program) {
+        const std::string fragment = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
+                                     "\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + fragmentShader;
+        v.program = std::make_unique<GlProgram>(
+            gl_, "surface", vertexShader, fragment.c_str(),
+            std::initializer_list<GlProgram::Attribute>{{GlMeshCache::positionSlot, "position"},
+                                                        {GlMeshCache::normalSlot, "normal"},
+                                                        {GlMeshCache::uvSlot, "uv"}});
+        auto at = [&v](const char* name) { return v.program->uniform(name); };
+        v.u = {at("model"),         at("viewProjection"), at("view"),          at("normalMatrix"), at("uvTransform"),
+               at("mainTexture"),   at("color"),          at("toLight"),       at("lightColor"),   at("ambient"),
+               at("emission"),      at("lit"),            at("fogColor"),      at("fogParams"),    at("localCount"),
+               at("localPosition"), at("localColor"),     at("localSpot"),     at("shadowMap"),    at("worldToShadow"),
+               at("shadowTexel")};
+    }
+    program_ = v.program.get();
+    u_ = v.u;
 }
 
 bool GlSceneDrawer::isSeeThrough(const Material& m) {
@@ -161,6 +187,12 @@ Vec3 GlSceneDrawer::emissionOf(const Material& m) {
 
 void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
     frame_.clear();
+    signature_ = 14695981039346656037ull;
+    auto mix = [this](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i)
+            signature_ = (signature_ ^ p[i]) * 1099511628211ull;
+    };
     const Renderers* renderers = host.findService<Renderers>();
     if (!renderers) return;
     frame_.reserve(renderers->meshes().size());
@@ -170,71 +202,106 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
         if (!filter || !filter->mesh()) continue;
         const GlMesh* mesh = meshes.get(filter->mesh());
         if (!mesh) continue;
-        frame_.push_back({r, mesh, r->worldMatrix(), r->bounds(), r->object().layer()});
+        frame_.push_back({r, mesh, filter->mesh()->version(), r->worldMatrix(), r->bounds(), r->object().layer()});
+        const FrameItem& item = frame_.back();
+        mix(&item.renderer, sizeof item.renderer);
+        mix(&item.mesh, sizeof item.mesh);
+        mix(&item.meshVersion, sizeof item.meshVersion);
+        mix(&item.model, sizeof item.model);
+        for (const MaterialPtr& m : r->sharedMaterials()) {
+            const Material* material = m.get();
+            mix(&material, sizeof material);
+            if (!material) continue;
+            const Color c = material->color();
+            const Vec2 offset = material->mainTextureOffset();
+            const Texture* texture = material->mainTexture().get();
+            const std::uint64_t version = texture ? texture->version() : 0;
+            mix(&c, sizeof c);
+            mix(&offset, sizeof offset);
+            mix(&texture, sizeof texture);
+            mix(&version, sizeof version);
+        }
     }
 }
 
-void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures) {
+void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& view) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Nothing) return;
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(view.x, view.y, view.width, view.height);
     gl_.DepthMask(GL_TRUE);
-    const MaterialPtr& sky = host.service<RenderSettings>().skybox();
-    const bool drawSky = flags == CameraClearFlags::Skybox && sky;
+    const bool sky = host.service<RenderSettings>().skybox() != nullptr;
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    // The sky fills whatever the meshes leave, so its camera clears depth only.
     if (flags == CameraClearFlags::SolidColor || (flags == CameraClearFlags::Skybox && !sky)) {
         const Color c = camera.backgroundColor();
         gl_.ClearColor(c.r, c.g, c.b, 1.0f);
         mask |= GL_COLOR_BUFFER_BIT;
     }
     gl_.Clear(mask);
-    if (drawSky) {
-        Vec3 toSun{0, 0, 0}, sunColor{1, 1, 1};
-        if (const Lights* lights = host.findService<Lights>())
-            if (const Light* sun = lights->sun()) {
-                toSun = -sun->transform().forward();
-                sunColor = glm::mix(rgb(sun->color()), Vec3{1.0f, 0.97f, 0.85f}, 0.5f);
-            }
-        sky_.draw(*sky, view, toSun, sunColor, textures);
-    }
     gl_.Disable(GL_SCISSOR_TEST);
+    phases_.lap(FramePhase::SkyAndClears);
 }
 
-void GlSceneDrawer::setLocalLights(Host& host, const CameraView& view) {
-    struct Candidate {
-        const Light* light;
-        float distance;
-    };
-    std::vector<Candidate> near;
+void GlSceneDrawer::drawSky(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures) {
+    const MaterialPtr& sky = host.service<RenderSettings>().skybox();
+    if (camera.clearFlags() != CameraClearFlags::Skybox || !sky) return;
+    Vec3 toSun{0, 0, 0}, sunColor{1, 1, 1};
+    if (const Lights* lights = host.findService<Lights>())
+        if (const Light* sun = lights->sun()) {
+            toSun = -sun->transform().forward();
+            sunColor = glm::mix(rgb(sun->color()), Vec3{1.0f, 0.97f, 0.85f}, 0.5f);
+        }
+    sky_.draw(*sky, view, toSun, sunColor, textures);
+    phases_.lap(FramePhase::SkyAndClears);
+}
+
+void GlSceneDrawer::gatherLocalLights(Host& host, const CameraView& view) {
+    localLights_.clear();
+    localSpheres_.clear();
     if (const Lights* lights = host.findService<Lights>()) {
         const Frustum frustum(view.viewProjection);
         for (const Light* light : lights->enabled()) {
             if (light->type() == LightType::Directional || light->intensity() <= 0) continue;
             const Vec3 p = light->transform().position();
             if (!frustum.intersectsSphere(p, light->range())) continue;
-            near.push_back({light, glm::distance(p, view.position)});
+            LocalLight l;
+            const Vec3 c = rgb(light->color(), light->intensity()), f = light->transform().forward();
+            l.position = Vec4(p, light->range());
+            l.color = c;
+            l.spot = Vec4(f, light->type() == LightType::Spot ? std::cos(light->spotAngle() * 0.5f * 3.14159265f / 180.0f)
+                                                               : -2.0f);
+            localLights_.push_back(l);
+            localSpheres_.push_back({p, light->range()});
         }
     }
-    // The nearest ones light the view when there are more than the shader takes.
-    std::sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
-    const int count = std::min<int>(static_cast<int>(near.size()), maxLocalLights);
-    float positions[maxLocalLights * 4] = {}, colors[maxLocalLights * 3] = {}, spots[maxLocalLights * 4] = {};
-    for (int i = 0; i < count; ++i) {
-        const Light& l = *near[i].light;
-        const Vec3 p = l.transform().position(), c = rgb(l.color(), l.intensity()), f = l.transform().forward();
-        positions[i * 4 + 0] = p.x, positions[i * 4 + 1] = p.y, positions[i * 4 + 2] = p.z, positions[i * 4 + 3] = l.range();
-        colors[i * 3 + 0] = c.x, colors[i * 3 + 1] = c.y, colors[i * 3 + 2] = c.z;
-        spots[i * 4 + 0] = f.x, spots[i * 4 + 1] = f.y, spots[i * 4 + 2] = f.z;
-        spots[i * 4 + 3] = l.type() == LightType::Spot ? std::cos(l.spotAngle() * 0.5f * 3.14159265f / 180.0f) : -2.0f;
-    }
-    gl_.Uniform1i(u_.localCount, count);
-    gl_.Uniform4fv(u_.localPosition, maxLocalLights, positions);
-    gl_.Uniform3fv(u_.localColor, maxLocalLights, colors);
-    gl_.Uniform4fv(u_.localSpot, maxLocalLights, spots);
+    uploadedLights_.assign(1, -1); // nothing uploaded for this camera yet
 }
 
-void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view, bool shadowed) {
+void GlSceneDrawer::setLocalLightsFor(const Bounds& bounds) {
+    const std::vector<int> chosen =
+        localSpheres_.empty() ? std::vector<int>{} : lightsReaching(bounds, localSpheres_, maxLocalLights);
+    if (chosen == uploadedLights_) return;
+    uploadedLights_ = chosen;
+    const int count = static_cast<int>(chosen.size());
+    gl_.Uniform1i(u_.localCount, count);
+    if (count == 0) return;
+    float positions[maxLocalLights * 4] = {}, colors[maxLocalLights * 3] = {}, spots[maxLocalLights * 4] = {};
+    for (int i = 0; i < count; ++i) {
+        const LocalLight& l = localLights_[static_cast<std::size_t>(chosen[static_cast<std::size_t>(i)])];
+        for (int k = 0; k < 4; ++k) {
+            positions[i * 4 + k] = l.position[k];
+            spots[i * 4 + k] = l.spot[k];
+        }
+        for (int k = 0; k < 3; ++k)
+            colors[i * 3 + k] = l.color[k];
+    }
+    gl_.Uniform4fv(u_.localPosition, count, positions);
+    gl_.Uniform3fv(u_.localColor, count, colors);
+    gl_.Uniform4fv(u_.localSpot, count, spots);
+}
+
+void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view) {
     const RenderSettings& settings = host.service<RenderSettings>();
     Vec3 toLight{0, 0, 0};
     Vec3 lightColor{0, 0, 0};
@@ -250,22 +317,26 @@ void GlSceneDrawer::setFrameUniforms(Host& host, const CameraView& view, bool sh
     gl_.Uniform3f(u_.lightColor, lightColor.x, lightColor.y, lightColor.z);
     const Vec3 ambient = rgb(settings.ambientLight(), settings.ambientIntensity());
     gl_.Uniform3f(u_.ambient, ambient.x, ambient.y, ambient.z);
-    int fogMode = 0;
-    if (settings.fog())
-        fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
-    gl_.Uniform1i(u_.fogMode, fogMode);
     const Vec3 fog = rgb(settings.fogColor());
     gl_.Uniform3f(u_.fogColor, fog.x, fog.y, fog.z);
     gl_.Uniform3f(u_.fogParams, settings.fogDensity(), settings.fogStartDistance(), settings.fogEndDistance());
     gl_.Uniform1i(u_.mainTexture, 0);
     gl_.Uniform1i(u_.shadowMap, 1);
-    gl_.Uniform1i(u_.shadows, shadowed ? 1 : 0);
     gl_.UniformMatrix4fv(u_.worldToShadow, 1, GL_FALSE, glm::value_ptr(shadow_.worldToShadow()));
-    setLocalLights(host, view);
+    const float texel = 1.0f / static_cast<float>(shadow_.size());
+    gl_.Uniform2f(u_.shadowTexel, texel, texel);
+    gatherLocalLights(host, view);
 }
 
-SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlTextureCache& textures) {
+void GlSceneDrawer::setQuality(const RenderQuality& quality) {
+    quality_ = quality;
+    shadow_.setSize(quality.shadowSize);
+}
+
+SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const CameraView& view,
+                                         GlTextureCache& textures) {
     SceneDrawStats stats;
+    clear(host, camera, view);
     opaque_.clear();
     seeThrough_.clear();
     casters_.clear();
@@ -275,7 +346,7 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
         // Opaque things cast shadows even from outside the view (a tree behind the camera).
         const auto& materials = item.renderer->sharedMaterials();
         if (materials.front() && !isSeeThrough(*materials.front()))
-            casters_.push_back({item.mesh, item.model, item.bounds});
+            casters_.push_back({item.mesh, item.meshVersion, item.model, item.bounds});
         if (!frustum.intersects(item.bounds)) {
             ++stats.culled;
             continue;
@@ -288,18 +359,28 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
             (isSeeThrough(*m) ? seeThrough_ : opaque_).push_back({&item, m.get(), distance});
         }
     }
-    if (opaque_.empty() && seeThrough_.empty()) return stats;
-    if (!program_.use()) return stats;
+    if ((opaque_.empty() && seeThrough_.empty()) || !program_->use()) {
+        drawSky(host, camera, view, textures);
+        return stats;
+    }
 
     const Lights* lights = host.findService<Lights>();
     const Light* sun = lights ? lights->sun() : nullptr;
     const bool shadowed = sun && sun->intensity() > 0 && !view.orthographic && shadow_.ok() && !casters_.empty();
     if (shadowed) {
-        stats.shadowDraws = shadow_.render(casters_, sun->transform().forward(), view);
-        program_.use();
+        stats.shadowDraws = shadow_.render(casters_, sun->transform().forward(), view, framebuffer_);
+        program_->use();
     }
+    phases_.lap(FramePhase::Shadow);
     gl_.Viewport(view.x, view.y, view.width, view.height);
-    setFrameUniforms(host, view, shadowed);
+    // The shader variant for this camera: its shadow taps and the scene's fog.
+    const RenderSettings& settings = host.service<RenderSettings>();
+    int fogMode = 0;
+    if (settings.fog())
+        fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
+    useVariant(shadowed ? (quality_.shadowSize >= GlShadowMap::defaultSize ? 4 : 1) : 0, fogMode);
+    if (!program_->use()) return stats;
+    setFrameUniforms(host, view);
     gl_.ActiveTexture(GL_TEXTURE1);
     gl_.BindTexture(GL_TEXTURE_2D, shadow_.depthTexture());
     gl_.BindSampler(1, 0);
@@ -318,14 +399,25 @@ SceneDrawStats GlSceneDrawer::drawMeshes(Host& host, const CameraView& view, GlT
     gl_.DepthMask(GL_TRUE);
     for (const Item& item : opaque_)
         drawItem(item, textures);
+    phases_.lap(FramePhase::Opaque);
 
-    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
-    gl_.Enable(GL_BLEND);
-    gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    gl_.DepthMask(GL_FALSE);
-    for (const Item& item : seeThrough_)
-        drawItem(item, textures);
+    drawSky(host, camera, view, textures);
+    if (!seeThrough_.empty()) {
+        program_->use();
+        gl_.Enable(GL_DEPTH_TEST);
+        gl_.DepthFunc(GL_LEQUAL);
+        gl_.Enable(GL_CULL_FACE);
+        gl_.ActiveTexture(GL_TEXTURE0);
+        gl_.BindSampler(0, textures.surfaceSampler());
+        std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                         [](const Item& a, const Item& b) { return a.distance > b.distance; });
+        gl_.Enable(GL_BLEND);
+        gl_.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        gl_.DepthMask(GL_FALSE);
+        for (const Item& item : seeThrough_)
+            drawItem(item, textures);
+        phases_.lap(FramePhase::Transparent);
+    }
     gl_.DepthMask(GL_TRUE);
     gl_.BindVertexArray(0);
     stats.draws = static_cast<int>(opaque_.size() + seeThrough_.size());
@@ -353,7 +445,9 @@ void GlSceneDrawer::drawItem(const Item& item, GlTextureCache& textures) {
     gl_.Uniform4f(u_.color, c.r, c.g, c.b, c.a);
     const Vec3 e = emissionOf(m);
     gl_.Uniform3f(u_.emission, e.x, e.y, e.z);
-    gl_.Uniform1i(u_.lit, item.item->mesh->hasNormals && !contains(m.shaderName(), "Unlit") ? 1 : 0);
+    const bool lit = item.item->mesh->hasNormals && !contains(m.shaderName(), "Unlit");
+    gl_.Uniform1i(u_.lit, lit ? 1 : 0);
+    if (lit) setLocalLightsFor(item.item->bounds);
     gl_.BindTexture(GL_TEXTURE_2D, textures.get(m.mainTexture()));
     gl_.BindVertexArray(item.item->mesh->vertexArray);
     gl_.DrawElements(GL_TRIANGLES, item.item->mesh->indexCount, GL_UNSIGNED_INT, nullptr);

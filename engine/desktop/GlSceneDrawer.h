@@ -1,21 +1,28 @@
 // Draws what one camera sees of the scene's meshes. Once a frame `gather` takes the enabled mesh
 // renderers from the host's renderer list with their world matrices and bounds; then for each
 // camera `drawMeshes` keeps the ones inside its view volume and on its layers and draws every
-// material slot of each: opaque ones first, see-through ones after them from far to near. The
-// surface shader lights them with the sun (and its shadow map), up to eight point and spot
-// lights near the view, the ambient light and the scene's fog.
+// material slot of each: opaque ones first, then the sky over what they left empty, then the
+// see-through ones from far to near. The surface shader lights them with the sun (and its shadow
+// map), the point and spot lights that reach each renderer (up to eight, the nearest), the
+// ambient light and the scene's fog.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/desktop/CameraView.h"
+#include "engine/desktop/FramePhases.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/GlShadowMap.h"
 #include "engine/desktop/GlSkyDrawer.h"
 #include "engine/desktop/GlTextureCache.h"
+#include "engine/desktop/RenderQuality.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/LightReach.h"
 
 namespace engine {
 
@@ -35,14 +42,20 @@ class GlSceneDrawer {
 public:
     static constexpr int maxLocalLights = 8;
 
-    explicit GlSceneDrawer(const GlApi& gl);
+    // `phases` is told when each part of a camera's drawing ends (it must outlive the drawer).
+    GlSceneDrawer(const GlApi& gl, FramePhases& phases);
 
     // Once a frame, before the cameras draw.
     void gather(Host& host, GlMeshCache& meshes);
-    // Solid colour or sky: the background colour, or the sky dome when the scene has a sky;
-    // depth only; or nothing.
-    void clear(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures);
-    SceneDrawStats drawMeshes(Host& host, const CameraView& view, GlTextureCache& textures);
+    // What the gathered renderers look like (which, where, which mesh and paint): equal values
+    // mean an unchanged scene.
+    std::uint64_t sceneSignature() const { return signature_; }
+    void setQuality(const RenderQuality& quality);
+    // The framebuffer the cameras draw into (the shadow pass binds it back when done).
+    void setFramebuffer(GLuint framebuffer) { framebuffer_ = framebuffer; }
+    // One camera: its clear (solid colour, or depth only when the sky fills in behind), its
+    // meshes, and the sky.
+    SceneDrawStats drawCamera(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures);
 
     // Materials drawn blended, after the opaque ones.
     static bool isSeeThrough(const Material& material);
@@ -53,12 +66,13 @@ public:
 private:
     struct Uniforms {
         GLint model, viewProjection, view, normalMatrix, uvTransform, mainTexture, color, toLight, lightColor,
-            ambient, emission, lit, fogMode, fogColor, fogParams, eye, localCount, localPosition, localColor,
-            localSpot, shadowMap, worldToShadow, shadows;
+            ambient, emission, lit, fogColor, fogParams, localCount, localPosition, localColor, localSpot, shadowMap,
+            worldToShadow, shadowTexel;
     };
     struct FrameItem {
         const MeshRenderer* renderer;
         const GlMesh* mesh;
+        std::uint64_t meshVersion;
         Mat4 model;
         Bounds bounds;
         int layer;
@@ -68,12 +82,31 @@ private:
         const Material* material;
         float distance;
     };
-    void setFrameUniforms(Host& host, const CameraView& view, bool shadowed);
-    void setLocalLights(Host& host, const CameraView& view);
+    struct LocalLight {
+        Vec4 position; // w: range
+        Vec3 color;
+        Vec4 spot; // xyz: where it shines, w: cosine of half its cone (below -1: a point light)
+    };
+    void clear(Host& host, const Camera& camera, const CameraView& view);
+    void drawSky(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures);
+    void setFrameUniforms(Host& host, const CameraView& view);
+    // Makes the surface program for these shadow taps (0, 1, 4) and fog mode (0-3) current,
+    // building it on first use.
+    void useVariant(int shadowTaps, int fogMode);
+    // The lights in the camera's view, for the renderers to pick from.
+    void gatherLocalLights(Host& host, const CameraView& view);
+    // Uploads the lights that reach `bounds`, unless the draw before had the same ones.
+    void setLocalLightsFor(const Bounds& bounds);
     void drawItem(const Item& item, GlTextureCache& textures);
 
     const GlApi& gl_;
-    GlProgram program_;
+    FramePhases& phases_;
+    struct Variant {
+        std::unique_ptr<GlProgram> program;
+        Uniforms u{};
+    };
+    std::array<Variant, 12> variants_;
+    GlProgram* program_ = nullptr;
     GlShadowMap shadow_;
     GlSkyDrawer sky_;
     Uniforms u_{};
@@ -81,6 +114,12 @@ private:
     std::vector<Item> opaque_;
     std::vector<Item> seeThrough_;
     std::vector<ShadowCaster> casters_;
+    std::vector<LocalLight> localLights_;
+    std::vector<LightSphere> localSpheres_;
+    std::vector<int> uploadedLights_;
+    std::uint64_t signature_ = 0;
+    GLuint framebuffer_ = 0;
+    RenderQuality quality_{};
 };
 
 } // namespace engine

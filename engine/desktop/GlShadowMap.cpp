@@ -28,7 +28,7 @@ GlShadowMap::GlShadowMap(const GlApi& gl)
     modelLightUniform_ = program_.uniform("modelLight");
     gl_.GenTextures(1, &depth_);
     gl_.BindTexture(GL_TEXTURE_2D, depth_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -55,14 +55,37 @@ GlShadowMap::~GlShadowMap() {
     gl_.DeleteTextures(1, &depth_);
 }
 
-int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view) {
+void GlShadowMap::setSize(int texels) {
+    if (texels == size_ || texels <= 0) return;
+    size_ = texels;
+    gl_.BindTexture(GL_TEXTURE_2D, depth_);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    gl_.BindTexture(GL_TEXTURE_2D, 0);
+    cache_.invalidate();
+}
+
+namespace {
+
+// The box that holds `bounds` and everything it shades along the sun's rays for `length` metres.
+Bounds sweptAlong(const Bounds& bounds, const Vec3& direction, float length) {
+    Bounds out = bounds;
+    const Vec3 shift = direction * length;
+    out.center += shift * 0.5f;
+    out.extents += glm::abs(shift) * 0.5f;
+    return out;
+}
+
+} // namespace
+
+int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view,
+                        GLuint framebuffer) {
     const Vec3 forward = glm::normalize(sunForward);
     const Vec3 up = std::abs(forward.y) > 0.99f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
     // The square is centred a little ahead of the camera, where most of what it sees lies.
     Vec3 focus = view.position + view.forward * (reach * 0.6f);
     const Mat4 lightView = glm::lookAt(Vec3{0, 0, 0}, forward, up);
     // Snap the focus to whole texels in the sun's frame, so shadow edges do not crawl.
-    const float texel = 2.0f * reach / static_cast<float>(size);
+    const float texel = 2.0f * reach / static_cast<float>(size_);
     Vec3 inLight = Vec3(lightView * Vec4(focus, 1.0f));
     inLight.x = std::floor(inLight.x / texel) * texel;
     inLight.y = std::floor(inLight.y / texel) * texel;
@@ -74,8 +97,24 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
     const Mat4 toTexture = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
     worldToShadow_ = toTexture * worldToLight;
 
+    // A caster counts when it lies in the sun's box and its shadow, carried along the rays to the
+    // far side of the box, can land somewhere the camera sees.
+    const Frustum box(worldToLight);
+    const Frustum seen(view.viewProjection);
+    drawn_.clear();
+    cache_.begin(worldToLight, size_);
+    for (const ShadowCaster& c : casters) {
+        if (!box.intersects(c.bounds) || !seen.intersects(sweptAlong(c.bounds, forward, depthReach))) continue;
+        drawn_.push_back(&c);
+        cache_.addCaster(c.mesh, c.meshVersion, c.model);
+    }
+    if (!cache_.stale()) {
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        return 0;
+    }
+
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl_.Viewport(0, 0, size, size);
+    gl_.Viewport(0, 0, size_, size_);
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.DepthMask(GL_TRUE);
     gl_.ClearDepth(1.0);
@@ -84,23 +123,26 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
     if (program_.use()) {
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LESS);
-        // Both faces and a slope bias: thin toy parts cast shadows, and lit faces do not shade themselves.
-        gl_.Disable(GL_CULL_FACE);
+        // The faces towards the sun are culled and the slope bias kept: the depth is the far
+        // side's, so lit faces never shade themselves, and half the triangles are filled.
+        gl_.Enable(GL_CULL_FACE);
+        gl_.CullFace(GL_FRONT);
         gl_.Enable(GL_POLYGON_OFFSET_FILL);
         gl_.PolygonOffset(2.0f, 4.0f);
-        const Frustum box(worldToLight);
-        for (const ShadowCaster& c : casters) {
-            if (!box.intersects(c.bounds)) continue;
-            const Mat4 m = worldToLight * c.model;
+        for (const ShadowCaster* c : drawn_) {
+            const Mat4 m = worldToLight * c->model;
+            // Our front faces wind clockwise on screen; a mirroring scale turns them around.
+            gl_.FrontFace(glm::determinant(glm::mat3(c->model)) > 0 ? GL_CW : GL_CCW);
             gl_.UniformMatrix4fv(modelLightUniform_, 1, GL_FALSE, glm::value_ptr(m));
-            gl_.BindVertexArray(c.mesh->vertexArray);
-            gl_.DrawElements(GL_TRIANGLES, c.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            gl_.BindVertexArray(c->mesh->vertexArray);
+            gl_.DrawElements(GL_TRIANGLES, c->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             ++draws;
         }
         gl_.Disable(GL_POLYGON_OFFSET_FILL);
+        gl_.CullFace(GL_BACK);
         gl_.BindVertexArray(0);
     }
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return draws;
 }
 

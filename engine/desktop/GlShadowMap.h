@@ -1,9 +1,13 @@
 // The sun's shadow map: a square depth texture drawn from the sun over the part of the world a
 // camera looks at, and the matrix that takes a world point into it, so the surface shader can
 // tell lit points from shaded ones. The region is snapped to whole texels so shadows hold
-// still while the camera moves.
+// still while the camera moves. Only casters whose shadow can fall into the camera's view are
+// drawn, with their faces towards the sun culled (their back faces give the depth, so lit faces
+// do not shade themselves), and the map is kept across frames while neither the casters nor the
+// sun's box moved.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -11,19 +15,21 @@
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlProgram.h"
+#include "engine/desktop/ShadowMapCache.h"
 #include "engine/render/Bounds.h"
 
 namespace engine {
 
 struct ShadowCaster {
     const GlMesh* mesh;
+    std::uint64_t meshVersion;
     Mat4 model;
     Bounds bounds;
 };
 
 class GlShadowMap {
 public:
-    static constexpr int size = 2048;
+    static constexpr int defaultSize = 2048;
     // Half the width of the shadowed square around the camera's focus, in metres.
     static constexpr float reach = 40.0f;
 
@@ -33,9 +39,14 @@ public:
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
     bool ok() const { return framebuffer_ != 0 && program_.ok(); }
-    // Draws the casters' depth as the sun sees them around what `view` looks at; the sun shines
-    // along `sunForward`; casters outside the sun's box cost nothing. Leaves the window's framebuffer bound. Returns the draw calls made.
-    int render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view);
+    // Texels along a side; a new size is drawn afresh.
+    void setSize(int texels);
+    int size() const { return size_; }
+    // Draws the casters' depth as the sun sees them around what `view` looks at, unless the map
+    // already shows them; the sun shines along `sunForward`. Leaves `framebuffer` bound. Returns
+    // the draw calls made (0 when the kept map served).
+    int render(const std::vector<ShadowCaster>& casters, const Vec3& sunForward, const CameraView& view,
+               GLuint framebuffer);
     // World to shadow-texture coordinates (0..1 across, depth 0..1).
     const Mat4& worldToShadow() const { return worldToShadow_; }
     GLuint depthTexture() const { return depth_; }
@@ -47,6 +58,9 @@ private:
     GLuint framebuffer_ = 0;
     GLuint depth_ = 0;
     Mat4 worldToShadow_{1.0f};
+    int size_ = defaultSize;
+    ShadowMapCache cache_;
+    std::vector<const ShadowCaster*> drawn_;
 };
 
 } // namespace engine

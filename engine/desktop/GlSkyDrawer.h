@@ -1,9 +1,11 @@
 // The sky behind a camera that clears to the skybox: a dome around the camera, drawn behind
-// everything. The sky material gives its colours ("_SkyTint" or "_Tint" or its colour at the
-// top, "_GroundColor" below the horizon, "_HorizonColor" between; or a panorama in "_MainTex"),
-// and its "_Rotation" (degrees) turns it about the vertical axis. The sun shows as a soft disc
-// where the scene's sun shines from ("_SunSize", 0 hides it).
+// everything (after the opaque meshes, at the far plane, so hidden sky costs nothing). The sky material gives
+// its colours ("_SkyTint" or "_Tint" or its colour at the top, "_GroundColor" below the horizon,
+// "_HorizonColor" between; or a panorama in "_MainTex"), and its "_Rotation" (degrees) turns it about the
+// vertical axis. The sun shows as a soft disc where the scene's sun shines from ("_SunSize", 0 hides it).
 #pragma once
+
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/desktop/CameraView.h"
@@ -32,15 +34,20 @@ public:
 
     // The colours and turn a sky material asks for, with friendly defaults for what it leaves out.
     static SkyLook lookOf(const Material& sky);
-    // `toSun` points at the sun (zero: no sun). Fills the camera's viewport.
+    // `toSun` points at the sun (zero: no sun). Fills what the camera's viewport left at the far plane.
     void draw(const Material& sky, const CameraView& view, const Vec3& toSun, const Vec3& sunColor,
               GlTextureCache& textures);
 
 private:
+    // One program for a gradient sky and one for a panorama, each made on first use.
+    struct Program {
+        Program(const GlApi& gl, bool withPanorama);
+        GlProgram program;
+        GLint inverseViewProjection = -1, eye = -1, top = -1, horizon = -1, ground = -1, turn = -1,
+              toSun = -1, sunColor = -1, sunEdges = -1, sunShown = -1, panorama = -1;
+    };
     const GlApi& gl_;
-    GlProgram program_;
-    GLint inverseViewProjection_ = -1, top_ = -1, horizon_ = -1, ground_ = -1, turn_ = -1, toSun_ = -1,
-          sunColor_ = -1, sunSize_ = -1, panorama_ = -1, hasPanorama_ = -1, eye_ = -1;
+    std::unique_ptr<Program> gradientProgram_, panoramaProgram_;
     GLuint vertexArray_ = 0;
 };
 

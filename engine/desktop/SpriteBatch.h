@@ -39,6 +39,9 @@ public:
     const std::vector<BatchRun>& runs() const { return runs_; }
     std::size_t triangleCount() const { return vertices_.size() / 3; }
     bool empty() const { return vertices_.empty(); }
+    // True when one untextured, fully opaque rectangle covers the whole 0..width x 0..height
+    // screen: whatever is drawn under the batch cannot be seen (a fade panel at its darkest).
+    bool coversOpaquely(float width, float height) const;
 
 private:
     void startRun(const TexturePtr& texture);

@@ -31,6 +31,20 @@ WindowSettings WindowSettings::load(const std::filesystem::path& file) {
         else
             Log::error("WindowSettings: \"fullscreen\" in \"" + file.string() + "\" is not true or false");
     }
+    auto level = [&](const char* key, bool autoAllowed) -> std::optional<QualityLevel> {
+        auto it = json.find(key);
+        if (it == json.end()) return std::nullopt;
+        if (it->is_string()) {
+            const std::string name = it->get<std::string>();
+            if (const auto found = qualityNamed(name)) return found;
+            if (autoAllowed && name == "auto") return std::nullopt;
+        }
+        Log::error(std::string("WindowSettings: \"") + key + "\" in \"" + file.string() + "\" is not " +
+                   (autoAllowed ? "\"fast\", \"smooth\" or \"auto\"" : "\"fast\" or \"smooth\""));
+        return std::nullopt;
+    };
+    out.measuredQuality = level("quality", false);
+    out.chosenQuality = level("graphics", true);
     return out;
 }
 
@@ -38,8 +52,10 @@ bool WindowSettings::save(const std::filesystem::path& file) const {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     std::ofstream out(file, std::ios::trunc);
-    if (!out || !(out << nlohmann::json{{"fullscreen", fullscreen}}.dump(2) << "\n")) {
-        Log::error("WindowSettings: cannot write \"" + file.string() + "\"; the window will not remember full screen");
+    nlohmann::json json{{"fullscreen", fullscreen}, {"graphics", chosenQuality ? qualityName(*chosenQuality) : "auto"}};
+    if (measuredQuality) json["quality"] = qualityName(*measuredQuality);
+    if (!out || !(out << json.dump(2) << "\n")) {
+        Log::error("WindowSettings: cannot write \"" + file.string() + "\"; the window will not remember its settings");
         return false;
     }
     return true;

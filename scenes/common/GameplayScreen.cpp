@@ -11,11 +11,13 @@
 #include "engine/controls/SteeringWheel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureFactory.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/DrivingControlsLayout.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/gameplay/Game_Controller.h"
@@ -330,6 +332,21 @@ GameplayScreen buildGameplayScreen(engine::Host& host, const GameplayScreenParam
                                            scheme.caption, engine::Color::white(), choose, 36);
             screen.btnControls.emplace_back(b.object());
         }
+        // The picture's quality, for a machine that draws the smooth one too slowly (or one
+        // that can afford it after all); the window applies it and remembers it.
+        auto graphicsCaption = [&host] {
+            return std::string("Graphics: ") +
+                   (host.service<engine::GraphicsQuality>().level() == engine::QualityLevel::Smooth ? "Smooth" : "Fast");
+        };
+        engine::Button& graphics = ui::button(card, "BtnGraphics", centred({340, 64}, {0, -165}), graphicsCaption(),
+                                              engine::Color::white(), nullptr, 28);
+        graphics.onClick().subscribe([&host, caption = engine::Ref<engine::Object>(graphics.object()), graphicsCaption] {
+            engine::GraphicsQuality& quality = host.service<engine::GraphicsQuality>();
+            quality.choose(quality.level() == engine::QualityLevel::Smooth ? engine::QualityLevel::Fast
+                                                                           : engine::QualityLevel::Smooth);
+            if (caption)
+                if (engine::Text* text = caption->getComponentInChildren<engine::Text>()) text->setText(graphicsCaption());
+        });
         screen.popups[6] = p;
     }
     screen.loading = loadingPanel(canvas, "Loading", "Loading...");

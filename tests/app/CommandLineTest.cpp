@@ -49,6 +49,11 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_TRUE(parse({"--headless", "--one-key"}).options.oneKey);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
+    for (const char* quality : {"fast", "smooth", "auto"})
+        EXPECT_EQ(parse({"--quality", quality}).options.quality, quality);
+    EXPECT_EQ(none.options.quality, "") << "as remembered";
+    EXPECT_TRUE(parse({"--startup-mark"}).options.startupMark);
+    EXPECT_FALSE(none.options.startupMark);
 
     // Plain decimals up to a day.
     for (auto [text, seconds] : std::vector<std::pair<std::string_view, double>>{
@@ -108,6 +113,8 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--key", "Tab@1"}, "like Escape@11"},
         {{"--key", "W@3-1"}, "like Escape@11"},
         {{"--key"}, "--key needs"},
+        {{"--quality", "ultra"}, "fast, smooth or auto, not \"ultra\""},
+        {{"--quality"}, "--quality needs"},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -138,7 +145,7 @@ TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
                                "--level", "--verbose", "--version", "--help", "--autopilot", "--child", "--child-seeds",
-                               "--jobs", "--one-key", "--pars", "--tap", "--key", "F11", "F12"})
+                               "--jobs", "--one-key", "--pars", "--tap", "--key", "--quality", "--startup-mark", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;

@@ -126,6 +126,87 @@ TEST_F(RendererTest, AStillUiFrameKeepsItsPictureUntilSomethingChanges) {
     EXPECT_FALSE(renderer->stats().reused) << "meshes may move at any time: always drawn";
 }
 
+TEST_F(RendererTest, WhileTimeStandsStillTheSceneIsKeptAndOnlyTheUiIsDrawnOverIt) {
+    Camera& eye = camera(Color::black());
+    eye.transform().setPosition({0, 5, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    desktoptest::MeshScene ground = groundPlane(*host, "Unlit/Color", Color::blue());
+    Object& c = canvas();
+    Image& popup = *ui().panel("Popup", c, uitest::at({0, 0}, {40, 40}), Color::white()).getComponent<Image>();
+    frame();
+    host->time().setTimeScale(0);
+    frame(); // the first frozen frame still draws the scene: the kept picture is from before
+    Texture picture = frame();
+    EXPECT_TRUE(renderer->stats().reused) << "nothing changed while time stands still";
+    EXPECT_TRUE(near(at(picture, 120, 70), blue)) << at(picture, 120, 70);
+
+    popup.setColor(Color::red());
+    picture = frame();
+    EXPECT_FALSE(renderer->stats().reused);
+    EXPECT_TRUE(renderer->stats().keptScene) << "the popup changed, the scene did not";
+    EXPECT_EQ(renderer->stats().meshDraws, 0);
+    EXPECT_TRUE(near(at(picture, 20, 20), red)) << at(picture, 20, 20);
+    EXPECT_TRUE(near(at(picture, 120, 70), blue)) << "the kept scene is under it " << at(picture, 120, 70);
+
+    ground.material->setColor(Color::green());
+    picture = frame();
+    EXPECT_FALSE(renderer->stats().keptScene) << "a renderer's paint changed: the scene is drawn";
+    EXPECT_TRUE(near(at(picture, 120, 70), green)) << at(picture, 120, 70);
+    eye.transform().setPosition({0.5f, 5, 0});
+    frame();
+    EXPECT_FALSE(renderer->stats().keptScene) << "the camera moved";
+    EXPECT_EQ(renderer->stats().meshDraws, 1);
+
+    host->time().setTimeScale(1);
+    frame();
+    frame();
+    EXPECT_FALSE(renderer->stats().reused) << "time runs: the scene is drawn every frame";
+    EXPECT_FALSE(renderer->stats().keptScene);
+}
+
+TEST_F(RendererTest, BothQualitiesShowTheSameFlatColoursAndLitSurfaces) {
+    Camera& eye = camera(Color::black());
+    eye.transform().setPosition({0, 5, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    groundPlane(*host, "Standard", Color{0.5f, 0.5f, 0.5f, 1});
+    host->service<RenderSettings>().setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    Object& sun = host->createObject("Sun");
+    sun.addComponent<Light>(LightDesc{.type = LightType::Directional});
+    sun.transform().setEulerAngles({90, 0, 0});
+    for (QualityLevel level : {QualityLevel::Smooth, QualityLevel::Fast}) {
+        renderer->setQuality(RenderQuality::of(level));
+        const Texture picture = frame();
+        EXPECT_TRUE(near(at(picture, 80, 45), Rgba8{153, 153, 153, 255})) << qualityName(level) << at(picture, 80, 45);
+    }
+}
+
+TEST_F(RendererTest, APointLightLightsWhatItReachesAndNothingElse) {
+    Camera& eye = camera(Color::black());
+    eye.transform().setPosition({0, 12, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    host->service<RenderSettings>().setAmbientLight({0.2f, 0.2f, 0.2f, 1});
+    // Two tiles side by side, a light 1 m over the middle of the left one with 2 m of reach.
+    auto tile = [this](float x) {
+        Object& o = host->createObject("Tile");
+        o.addComponent<MeshFilter>(MeshFactory::plane(3, 1));
+        auto paint = std::make_shared<Material>("Standard");
+        paint->setColor(Color::white());
+        o.addComponent<MeshRenderer>(paint);
+        o.transform().setPosition({x, 0, 0});
+    };
+    tile(-2);
+    tile(2);
+    Object& lamp = host->createObject("Lamp");
+    lamp.addComponent<Light>(LightDesc{.type = LightType::Point, .range = 2.0f});
+    lamp.transform().setPosition({-2, 1, 0});
+    const Texture picture = frame();
+    const Vec3 left = eye.worldToScreenPoint({-2, 0, 0}), right = eye.worldToScreenPoint({2, 0, 0});
+    const Rgba8 lit = at(picture, static_cast<int>(left.x), static_cast<int>(left.y));
+    const Rgba8 unlit = at(picture, static_cast<int>(right.x), static_cast<int>(right.y));
+    EXPECT_GT(lit.r, 120) << lit;
+    EXPECT_TRUE(near(unlit, Rgba8{51, 51, 51, 255})) << "ambient alone " << unlit;
+}
+
 TEST_F(RendererTest, TextIsDrawnInsideItsRectInItsColourWithAShadowBelow) {
     camera(Color::blue());
     Object& c = canvas();

@@ -5,7 +5,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/platform/AppFocus.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/Game_Controller.h"
 #include "game/gameplay/TimeHandler.h"
 #include "game/services/MobAdsNetwork.h"
@@ -266,6 +268,24 @@ TEST(GameplayScreenTest, TheSettingsPopupChoosesTheSchemeAndAReplayForgetsIt) {
     EXPECT_EQ(named(host, "VehicleSettings")->getComponent<kits::vehicles::VehicleSettings>()->mobileControlStyle, 0);
     EXPECT_EQ(images(), (std::vector<int>{0, 3, 5}));
     EXPECT_TRUE(shown(host, "Left"));
+}
+
+TEST(GameplayScreenTest, TheSettingsPopupSwitchesTheGraphicsBetweenSmoothAndFast) {
+    GameTestHost host;
+    host.service<GraphicsQuality>().setLevel(QualityLevel::Fast); // as the window measured it
+    openCarLevel(host, 1);
+    auto caption = [&host] { return named(host, "BtnGraphics")->getComponentInChildren<Text>()->text(); };
+    tap(host, "BtnSetting");
+    EXPECT_EQ(caption(), "Graphics: Fast");
+    EXPECT_FALSE(host.service<GraphicsQuality>().takeChoice().has_value()) << "nothing chosen yet";
+    tap(host, "BtnGraphics");
+    EXPECT_EQ(caption(), "Graphics: Smooth");
+    EXPECT_EQ(host.service<GraphicsQuality>().takeChoice(), QualityLevel::Smooth);
+    EXPECT_FALSE(host.service<GraphicsQuality>().takeChoice().has_value()) << "taken once";
+    tap(host, "BtnGraphics");
+    EXPECT_EQ(caption(), "Graphics: Fast");
+    EXPECT_EQ(host.service<GraphicsQuality>().level(), QualityLevel::Fast);
+    EXPECT_TRUE(shown(host, "SettingsPopup")) << "the popup stays for the driving choice";
 }
 
 TEST(GameplayScreenTest, QuittingDuringALevelIsReported) {
