@@ -18,6 +18,7 @@
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
 #include "scenes/heli/HelicopterTemplate.h"
+#include "scenes/heli/LowFlightHintView.h"
 #include "scenes/heli/RadarDisplay.h"
 #include "scenes/heli/HeliEnvironments.h"
 #include "scenes/heli/HeliLevelBuilder.h"
@@ -73,6 +74,7 @@ void buildHeliScene(engine::Host& host) {
     controller.InputModel = &model;
 
     Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen, controller);
+    if (engine::Object* playerUi = hud.PlayerUI.get()) buildLowFlightHint(*playerUi);
     Heliwing::Radar::RadarSystem& radar = buildRadar(host, levels::kRadarDistance);
 
     // The spawn hub is the level's "player": the set-up places it at the spawn marker and
