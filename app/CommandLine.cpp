@@ -33,6 +33,16 @@ bool parseSize(std::string_view text, int& width, int& height) {
     return number(text.substr(0, x), width) && number(text.substr(x + 1), height);
 }
 
+// A whole number from `low` to `high`, nothing else on the text.
+bool parseWhole(const std::string& text, long low, long high, int& out) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0' || errno == ERANGE || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
 } // namespace
 
 std::string usageText(const std::vector<std::string>& scenes) {
@@ -50,6 +60,16 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "  --headless         run without a window for --seconds of 1/60 s frames and print a summary\n"
         "  --autopilot        the autopilot plays from the main menu on a save of its own: headless the\n"
         "                     whole game with a line per level, in the window on and on\n"
+        "  --child AGE        with --headless: the child-model report, every level played by a child of\n"
+        "                     5, 7 or 9 years over a few seeds (--level N plays level N alone), with\n"
+        "                     the runs finished, the stars, the times against par, what ended the\n"
+        "                     failed runs, and how many level plays open levels 7 and 10\n"
+        "  --child-seeds N    runs per level in the report (default 8)\n"
+        "  --jobs N           report runs played at once (default: the machine's cores, at most 6)\n"
+        "  --one-key          with --headless: the same report for a player who only holds forward\n"
+        "  --pars             with --headless: the report for 9 years (or --child AGE) with each\n"
+        "                     level's suggested par, its median time rounded up\n"
+        "                     (with --verbose the report also prints every run)\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"
@@ -112,12 +132,27 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
         } else if (arg == "--level") {
             if (!hasValue) return fail(takesValue("a level number from 1 to 12"));
             const std::string text(args[++i]);
-            char* end = nullptr;
-            errno = 0;
-            const long level = std::strtol(text.c_str(), &end, 10);
-            if (text.empty() || !end || *end != '\0' || errno == ERANGE || level < 1 || level > 12)
+            if (!parseWhole(text, 1, 12, o.level))
                 return fail("--level takes a level number from 1 to 12, not " + quoted(text));
-            o.level = static_cast<int>(level);
+        } else if (arg == "--child") {
+            if (!hasValue) return fail(takesValue("an age: 5, 7 or 9"));
+            const std::string text(args[++i]);
+            if (!parseWhole(text, 5, 9, o.child) || o.child % 2 == 0)
+                return fail("--child takes an age of 5, 7 or 9 years, not " + quoted(text));
+        } else if (arg == "--child-seeds") {
+            if (!hasValue) return fail(takesValue("a number of runs per level"));
+            const std::string text(args[++i]);
+            if (!parseWhole(text, 1, 1000, o.childSeeds))
+                return fail("--child-seeds takes a number of runs from 1 to 1000, not " + quoted(text));
+        } else if (arg == "--jobs") {
+            if (!hasValue) return fail(takesValue("a number of runs at once"));
+            const std::string text(args[++i]);
+            if (!parseWhole(text, 1, 64, o.jobs))
+                return fail("--jobs takes a number of runs at once from 1 to 64, not " + quoted(text));
+        } else if (arg == "--one-key") {
+            o.oneKey = true;
+        } else if (arg == "--pars") {
+            o.pars = true;
         } else if (arg == "--window") {
             if (!hasValue) return fail(takesValue("a size like 1280x720"));
             const std::string_view text = args[++i];
@@ -135,6 +170,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
             return fail("unknown option " + quoted(arg) + " (--help lists them)");
         }
     }
+    const bool report = o.child != 0 || o.oneKey || o.pars;
+    if (report && !o.headless) return fail("the child-model report runs without a window: add --headless");
+    if (report && o.autopilot) return fail("--autopilot plays the whole game; it cannot go with a report's player");
+    if (o.oneKey && (o.child != 0 || o.pars)) return fail("--one-key is a player of its own; it cannot go with --child or --pars");
     if (o.headless && !o.screenshot.empty())
         return fail("--screenshot takes the window's picture, so it cannot go with --headless");
     if (o.headless && o.fullscreen) return fail("--fullscreen needs the window, so it cannot go with --headless");

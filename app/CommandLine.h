@@ -28,6 +28,17 @@ struct GameOptions {
     int level = 0;
     // The autopilot plays the game from the main menu on a save of its own.
     bool autopilot = false;
+    // The child-model report (headless): every level (or `level` alone) played by a child of
+    // this age (5, 7 or 9; 0: none) over `childSeeds` seeds, `jobs` runs at a time (0: as many
+    // as the machine allows, up to six).
+    int child = 0;
+    int childSeeds = 8;
+    int jobs = 0;
+    // The same report for the player who holds forward and nothing else.
+    bool oneKey = false;
+    // The report with each level's suggested par (the 9-year setting's median, unless --child
+    // names another age).
+    bool pars = false;
 };
 
 struct ParsedCommandLine {

@@ -2,7 +2,8 @@
 // time until the player quits or closes it. CommandLine.cpp has every option (--help lists them):
 // another scene, full screen or a window size, a timed run that leaves a screenshot (drawn off
 // screen when there is no display), and a headless run of fixed 1/60 s frames with a summary.
-// `--autopilot` has the autopilot play (app/AutopilotRun.h).
+// `--autopilot` has the autopilot play (app/AutopilotRun.h); `--child AGE` prints the child-model
+// report (app/ChildReport.h).
 #include <chrono>
 #include <cstdio>
 #include <future>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/AutopilotRun.h"
+#include "app/ChildReport.h"
 #include "app/CommandLine.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -63,6 +65,8 @@ void applyLevel(const app::GameOptions& options) {
 }
 
 int runHeadless(const app::GameOptions& options) {
+    // The report plays each run in a process of its own, so it starts before any host exists.
+    if (options.child != 0 || options.oneKey || options.pars) return app::runChildReport(options);
     engine::Host host;
     installDesktopServices(host, options);
     applyLevel(options);

@@ -6,9 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "game/SceneNames.h"
+#include "game/autopilot/ChildHands.h"
 #include "game/autopilot/FlightPilot.h"
 #include "game/autopilot/GroundPilot.h"
 #include "game/autopilot/LevelPlan.h"
+#include "game/autopilot/OneKeyPilot.h"
 #include "game/autopilot/SceneLook.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/gameplay/Game_Controller.h"
@@ -25,6 +27,21 @@ namespace {
 
 // A race is driven flat out; the course's bend speeds are for the goal levels.
 constexpr float kFlatOut = 1e9f;
+// A vehicle that has stayed this near one spot (m) is getting nowhere.
+constexpr float kStillRadius = 3.0f;
+// A helicopter lost this long (game s) before the level's loss was shot down; one lost at the
+// end went with the ground contact that lost the level (the loss comes 2 s after it).
+constexpr float kGroundLossLead = 2.5f;
+
+RunEnd endOf(const LevelRun& run, int level) {
+    if (run.won) return RunEnd::Won;
+    if (run.note == "stuck") return RunEnd::Stuck;
+    if (!run.note.empty()) return RunEnd::GaveUp;
+    if (game::isRaceLevel(level)) return RunEnd::LostRace;
+    if (game::vehicleForLevel(level) == game::LevelVehicle::Helicopter)
+        return run.shotDown > 0 ? RunEnd::ShotDown : RunEnd::TouchedGround;
+    return RunEnd::HitByEnemy;
+}
 
 bool isGameplayScene(const std::string& scene) {
     return scene == game::kCarScene || scene == game::kBoatScene || scene == game::kHeliScene;
@@ -42,6 +59,10 @@ Autopilot& Autopilot::install(engine::Host& host, AutopilotOptions options) {
 
 void Autopilot::update() {
     if (!hands_) hands_ = std::make_unique<PilotHands>(host());
+    if (options.player == Player::Child) {
+        if (!child_) child_ = std::make_unique<ChildModel>(options.child, options.seed);
+        child_->advance(host().time().realTimeAsDouble());
+    }
     // A tap is a press on one frame and the release on the next.
     if (hands_->lift()) return;
     if (finished_) return;
@@ -99,7 +120,7 @@ void Autopilot::mainMenu() {
 
 void Autopilot::levelSelection() {
     if (!options.wholeGame || startTapped_ || !ready()) return;
-    int want = nextLevel(ProgressView::stored());
+    int want = nextLevel(progress());
     if (want == 0) {
         if (!options.keepPlaying) {
             stop("whole game done");
@@ -134,8 +155,15 @@ void Autopilot::levelSelection() {
     }
     if (tap("BtnStart")) {
         startTapped_ = true;
-        if (nextLevel(ProgressView::stored()) == 0) ++replayTurn_;
+        if (nextLevel(progress()) == 0) ++replayTurn_;
     }
+}
+
+ProgressView Autopilot::progress() const {
+    ProgressView view = ProgressView::stored();
+    for (const LevelRun& run : runs_)
+        if (run.level >= 1 && run.level <= game::kLevelCount) ++view.plays[static_cast<std::size_t>(run.level - 1)];
+    return view;
 }
 
 void Autopilot::gameplay() {
@@ -163,10 +191,37 @@ void Autopilot::gameplay() {
     // being stuck.
     const bool beforeGo = StartRace::Static && !StartRace::Static->started();
     if (pilot_ && !beforeGo) pilot_->step(time().deltaTime());
+    watchVehicle(record.timeCounter);
+    if (levelOver_) return;
     if (record.timeCounter > options.levelTimeout) {
         run_.note = "timed out";
         endLevel();
     }
+}
+
+void Autopilot::watchVehicle(float clock) {
+    engine::Object* vehicle = pilot_ ? pilot_->vehicle() : nullptr;
+    if (watching_ != (vehicle != nullptr) || watched_.get() != vehicle) {
+        // The vehicle watched is gone: a helicopter destroyed (the hub sends another).
+        if (watching_ && !watched_.get()) helicoptersLostAt_.push_back(clock);
+        watched_ = engine::Ref<engine::Object>(vehicle);
+        watching_ = vehicle != nullptr;
+        stillSince_ = clock;
+        if (vehicle) stillAt_ = vehicle->transform().position();
+    }
+    if (!vehicle || options.stuckTimeout <= 0) return;
+    if (glm::distance(vehicle->transform().position(), stillAt_) > kStillRadius) {
+        stillAt_ = vehicle->transform().position();
+        stillSince_ = clock;
+    } else if (clock - stillSince_ > options.stuckTimeout) {
+        run_.note = "stuck";
+        endLevel();
+    }
+}
+
+std::unique_ptr<PilotControls> Autopilot::levelControls() {
+    if (options.player == Player::Child && child_) return std::make_unique<ChildHands>(host(), *child_);
+    return nullptr;
 }
 
 // Driving on the on-screen controls, the scheme that shows them is picked first, as a child
@@ -186,12 +241,21 @@ void Autopilot::startLevel() {
     level_ = _PlayerPrefs::GetCurrentLevelNumber();
     run_ = LevelRun{};
     run_.level = level_;
+    watched_ = {};
+    watching_ = false;
+    helicoptersLostAt_.clear();
     wallStart_ = std::chrono::steady_clock::now();
-    if (game::vehicleForLevel(level_) == game::LevelVehicle::Helicopter) {
-        pilot_ = std::make_unique<FlightPilot>(host(), routeMarkers(host(), level_));
+    const bool helicopter = game::vehicleForLevel(level_) == game::LevelVehicle::Helicopter;
+    engine::Object* vehicle = Game_Controller::Static ? Game_Controller::Static->player.get() : nullptr;
+    if (options.player == Player::OneKey) {
+        pilot_ = std::make_unique<OneKeyPilot>(host(), helicopter ? engine::Key::W : engine::Key::UpArrow,
+                                               helicopter ? nullptr : vehicle);
         return;
     }
-    engine::Object* vehicle = Game_Controller::Static ? Game_Controller::Static->player.get() : nullptr;
+    if (helicopter) {
+        pilot_ = std::make_unique<FlightPilot>(host(), routeMarkers(host(), level_), levelControls(), child_.get());
+        return;
+    }
     if (!vehicle) {
         stop("level " + std::to_string(level_) + ": no vehicle to drive");
         return;
@@ -205,11 +269,13 @@ void Autopilot::startLevel() {
         style.lookAhead = 8.0f;
         style.lookAheadPerSpeed = 0.7f;
         const Rankline_Lap* laps = vehicle->getComponent<Rankline_Lap>();
-        auto racer = std::make_unique<GroundPilot>(host(), *vehicle, raceRoute(host(), laps ? laps->lastLap : 3), style);
+        auto racer = std::make_unique<GroundPilot>(host(), *vehicle, raceRoute(host(), laps ? laps->lastLap : 3), style,
+                                                   levelControls(), child_.get());
         racer->keepClearOf(raceRivals(host(), *vehicle));
         pilot_ = std::move(racer);
     } else {
-        pilot_ = std::make_unique<GroundPilot>(host(), *vehicle, courseRoute(host(), level_), style);
+        pilot_ = std::make_unique<GroundPilot>(host(), *vehicle, courseRoute(host(), level_), style, levelControls(),
+                                               child_.get());
     }
 }
 
@@ -229,6 +295,9 @@ void Autopilot::endLevel() {
         run_.rotation = vehicle->transform().rotation();
         if (const auto* racer = vehicle->getComponent<PlayerBehaviour>()) run_.place = racer->playerFinalPosition;
     }
+    for (float lostAt : helicoptersLostAt_) run_.shotDown += lostAt < run_.time - kGroundLossLead ? 1 : 0;
+    run_.panics = child_ ? child_->panics() : 0;
+    run_.end = endOf(run_, level_);
     runs_.push_back(run_);
     sinceAction_ = 0;
     levelDone_.invoke(runs_.back());
@@ -239,6 +308,11 @@ void Autopilot::afterResult() {
     // Long enough for the stars to show and the star gates to be counted.
     if (sinceAction_ < options.resultPause) return;
     if (tap("BtnNo")) return; // "rate the game?" later
+    if (!runs_.back().note.empty()) {
+        // Given up while the level still runs: paused, and played again from the pause popup.
+        if (!tap("BtnPauseReplay")) tap("BtnPause");
+        return;
+    }
     if (runs_.back().won) {
         if (tap("BtnNext") || tap("BtnAllNext")) return;
     } else if (tap("BtnFailReplay")) {

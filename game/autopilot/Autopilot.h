@@ -7,17 +7,32 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/autopilot/ChildModel.h"
+#include "game/autopilot/ChildSetting.h"
 #include "game/autopilot/LevelPilot.h"
+#include "game/autopilot/LevelPlan.h"
 #include "game/autopilot/LevelRun.h"
 #include "game/autopilot/PilotHands.h"
 
 namespace autopilot {
+
+// Who sits at the controls.
+enum class Player {
+    // The autopilot's own perfect hands.
+    Autopilot,
+    // The autopilot with a child's hands and eyes (`AutopilotOptions::child`, `seed`).
+    Child,
+    // Holds forward and nothing else.
+    OneKey,
+};
 
 struct AutopilotOptions {
     // Through the menus until every level is open and won; otherwise the level already loaded
@@ -32,6 +47,14 @@ struct AutopilotOptions {
     double resultPause = 2.5;
     // A level not over after this many game seconds is given up.
     double levelTimeout = 400;
+    // A level where the vehicle has stayed within a few metres of one spot for this many game
+    // seconds is given up as stuck (0: never).
+    double stuckTimeout = 0;
+    Player player = Player::Autopilot;
+    // The child at the controls when `player` is `Child`: its age's setting and its seed (which
+    // also picks its kind: normal, full gas, cautious, steering by eye).
+    ChildSetting child = *ChildSetting::forAge(7);
+    std::uint64_t seed = 1;
 };
 
 class Autopilot : public engine::Behaviour {
@@ -63,6 +86,13 @@ private:
     void endLevel();
     void afterResult();
     void stop(std::string reason);
+    // The stored progress with the plays this autopilot has made.
+    ProgressView progress() const;
+    // The hands a level's pilot holds the controls with: none for the perfect ones.
+    std::unique_ptr<PilotControls> levelControls();
+    // Gives up a level whose vehicle has got nowhere for `stuckTimeout`, and counts the
+    // helicopters shot down.
+    void watchVehicle(float clock);
     // The screen has been looked at long enough for the next tap.
     bool ready() const { return sceneAge_ >= options.menuPause && sinceAction_ >= options.tapPause; }
     void tapped() { sinceAction_ = 0; }
@@ -71,6 +101,12 @@ private:
     engine::Event<const LevelRun&> levelDone_;
     std::unique_ptr<PilotHands> hands_;
     std::unique_ptr<LevelPilot> pilot_;
+    std::unique_ptr<ChildModel> child_;
+    engine::Ref<engine::Object> watched_;
+    bool watching_ = false;
+    engine::Vec3 stillAt_{0, 0, 0};
+    float stillSince_ = 0;
+    std::vector<float> helicoptersLostAt_;
     std::vector<LevelRun> runs_;
     bool finished_ = false;
     std::string stopReason_;

@@ -7,6 +7,8 @@
 
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
+#include "game/autopilot/ChildModel.h"
+#include "game/autopilot/PilotHands.h"
 #include "game/autopilot/RouteLine.h"
 #include "game/autopilot/SceneLook.h"
 #include "game/combat/HelicopterPhysicsModel.h"
@@ -56,27 +58,24 @@ float wrap(float degrees) {
 
 engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
 
-HelicopterPlayerController* currentHelicopter(engine::Host& host) {
-    auto all = host.findObjectsOfType<HelicopterPlayerController>();
-    return all.empty() ? nullptr : all.front();
-}
-
 } // namespace
 
-FlightPilot::FlightPilot(engine::Host& host, std::vector<engine::Vec3> route)
-    : host_(host), hands_(host), route_(std::move(route)) {}
+FlightPilot::FlightPilot(engine::Host& host, std::vector<engine::Vec3> route, std::unique_ptr<PilotControls> controls,
+                         const ChildModel* child)
+    : host_(host), hands_(controls ? std::move(controls) : std::make_unique<PilotHands>(host)), child_(child),
+      route_(std::move(route)) {}
 
 engine::Object* FlightPilot::vehicle() const {
-    HelicopterPlayerController* heli = currentHelicopter(host_);
+    HelicopterPlayerController* heli = playerHelicopter(host_);
     return heli ? &heli->object() : nullptr;
 }
 
 void FlightPilot::step(float) {
-    HelicopterPlayerController* heli = currentHelicopter(host_);
+    HelicopterPlayerController* heli = playerHelicopter(host_);
     auto* model = heli ? dynamic_cast<HelicopterPhysicsModel*>(heli->PhysicsModel.get()) : nullptr;
     if (!heli || !model || route_.size() < 2) {
         // Between a lost helicopter and its replacement there is nothing to fly.
-        release();
+        letGo();
         hasLast_ = false;
         return;
     }
@@ -92,7 +91,8 @@ void FlightPilot::step(float) {
     engine::Vec3 forward = flat(heli->transform().forward());
     forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : engine::Vec3{0, 0, 1};
     // + right here: the helicopter's turn keys are named for the turn they give.
-    const float error = glm::length(to) > 1e-3f ? -headingError(forward, to) : 0.0f;
+    const float error =
+        (glm::length(to) > 1e-3f ? -headingError(forward, to) : 0.0f) - (child_ ? child_->aimError() : 0.0f);
     // It keeps turning after the key is let go: steer on where the heading will be in a moment,
     // which also counter-steers an overshoot. The rate is taken per physics step (a frame may
     // run none).
@@ -103,16 +103,29 @@ void FlightPilot::step(float) {
         lastStep_ = now;
     }
     hasLast_ = true;
-    const float lead = error - kTurnLead * rate_;
-    hands_.holdKey(Key::E, lead > kTurnDeadband);
-    hands_.holdKey(Key::Q, lead < -kTurnDeadband);
-    hands_.holdKey(Key::W, std::abs(error) < kFacing && model->hMove.y < 1.0f);
+    if (child_ && child_->byEye()) {
+        // Forward all the time; a turn only once the way is well off to one side, held until it
+        // is nearly ahead again.
+        const ChildSetting& s = child_->setting();
+        if (std::abs(error) > s.byEyeOff) eyeTurning_ = true;
+        if (std::abs(error) < s.byEyeSettle) eyeTurning_ = false;
+        hands_->holdKey(Key::E, eyeTurning_ && error > 0);
+        hands_->holdKey(Key::Q, eyeTurning_ && error < 0);
+        hands_->holdKey(Key::W, true);
+    } else {
+        const float lead = error - kTurnLead * rate_;
+        hands_->holdKey(Key::E, lead > kTurnDeadband);
+        hands_->holdKey(Key::Q, lead < -kTurnDeadband);
+        hands_->holdKey(Key::W, std::abs(error) < kFacing && model->hMove.y < 1.0f);
+    }
     // Hover lift is the weight at full engine; flying forward dips the nose and the height a
-    // little, which the height error makes up for.
-    const float wanted = target.y + kGravity / std::max(model->EngineValue(), 0.1f) +
-                         std::clamp(target.y - pos.y, -kHeightCatchUp, kHeightCatchUp);
-    hands_.holdKey(Key::Space, model->CurrentHeightForce() < wanted - kLiftBand);
-    hands_.holdKey(Key::C, model->CurrentHeightForce() > wanted + kLiftBand);
+    // little, which the height error makes up for. A child misjudges its height: it holds the
+    // height it thinks right, off by its misjudgement.
+    const float height = target.y - (child_ ? child_->heightError() : 0.0f);
+    const float wanted = height + kGravity / std::max(model->EngineValue(), 0.1f) +
+                         std::clamp(height - pos.y, -kHeightCatchUp, kHeightCatchUp);
+    hands_->holdKey(Key::Space, model->CurrentHeightForce() < wanted - kLiftBand);
+    hands_->holdKey(Key::C, model->CurrentHeightForce() > wanted + kLiftBand);
     // Fired once the lock marker is on: an unlocked missile flies straight over a low turret.
     auto* weapons = heli->object().getComponent<WeaponController>();
     WeaponLauncher* launcher = weapons ? weapons->GetCurrentWeapon() : nullptr;
@@ -121,12 +134,17 @@ void FlightPilot::step(float) {
     const bool empty = launcher && (launcher->Reloading || launcher->Ammo < 1);
     if (engagedSeconds_ > 0 && empty && !wasEmpty_) ++magazinesSpent_;
     wasEmpty_ = empty;
-    hands_.holdKey(Key::LeftControl, firing_);
+    hands_->holdKey(Key::LeftControl, firing_);
+}
+
+void FlightPilot::letGo() {
+    firing_ = false;
+    for (Key k : {Key::Q, Key::E, Key::W, Key::Space, Key::C, Key::LeftControl}) hands_->holdKey(k, false);
 }
 
 void FlightPilot::release() {
-    firing_ = false;
-    for (Key k : {Key::Q, Key::E, Key::W, Key::Space, Key::C, Key::LeftControl}) hands_.holdKey(k, false);
+    letGo();
+    hands_->releaseAll();
 }
 
 bool FlightPilot::reached(engine::Vec3 at, std::size_t i) const {
@@ -168,7 +186,7 @@ void FlightPilot::pickHomingMissiles(engine::Object& helicopter, double now) {
         return w.get() && w.get()->object().name() == kHoming;
     });
     if (!carried) return;
-    hands_.scrollWheel(-1);
+    hands_->scrollWheel(-1);
     lastScroll_ = now;
 }
 

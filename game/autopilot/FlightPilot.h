@@ -9,11 +9,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "game/autopilot/LevelPilot.h"
-#include "game/autopilot/PilotHands.h"
+#include "game/autopilot/PilotControls.h"
 
 namespace engine {
 class Host;
@@ -21,9 +22,14 @@ class Host;
 
 namespace autopilot {
 
+class ChildModel;
+
 class FlightPilot : public LevelPilot {
 public:
-    FlightPilot(engine::Host& host, std::vector<engine::Vec3> route);
+    // Without `controls` it holds the keys with perfect hands. With a `child` it judges the way
+    // and its height as that child does (and steers by eye if that is the child's way).
+    FlightPilot(engine::Host& host, std::vector<engine::Vec3> route, std::unique_ptr<PilotControls> controls = nullptr,
+                const ChildModel* child = nullptr);
 
     void step(float dt) override;
     void release() override;
@@ -35,6 +41,8 @@ public:
     float engagedSeconds() const { return engagedSeconds_; }
 
 private:
+    // Means to let every key go (through the hands, so late if they are a child's).
+    void letGo();
     bool reached(engine::Vec3 flat, std::size_t i) const;
     // The nearest turret the helicopter's alarm relay counts as tracking it, if it is worth
     // turning to now (missiles ready, time left for it); null otherwise.
@@ -43,7 +51,9 @@ private:
     void pickHomingMissiles(engine::Object& helicopter, double now);
 
     engine::Host& host_;
-    PilotHands hands_;
+    std::unique_ptr<PilotControls> hands_;
+    const ChildModel* child_;
+    bool eyeTurning_ = false;
     std::vector<engine::Vec3> route_;
     std::size_t next_ = 1;
     float lastYaw_ = 0;

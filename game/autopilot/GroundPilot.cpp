@@ -8,6 +8,8 @@
 #include "engine/core/Host.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/autopilot/ChildModel.h"
+#include "game/autopilot/PilotHands.h"
 #include "game/autopilot/SceneLook.h"
 #include "game/racing/Rankline_Position.h"
 #include "game/racing/Rankline_PositionSensor.h"
@@ -40,8 +42,10 @@ constexpr float kPassingWidth = 2.8f;
 
 } // namespace
 
-GroundPilot::GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine route, DriveStyle style)
-    : host_(host), vehicle_(vehicle), route_(std::move(route)), style_(style), hands_(host) {}
+GroundPilot::GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine route, DriveStyle style,
+                         std::unique_ptr<PilotControls> controls, const ChildModel* child)
+    : host_(host), vehicle_(vehicle), route_(std::move(route)), style_(style),
+      controls_(controls ? std::move(controls) : std::make_unique<PilotHands>(host)), child_(child) {}
 
 float GroundPilot::speedOf() const {
     const engine::Rigidbody* body = vehicle_.getComponent<engine::Rigidbody>();
@@ -55,7 +59,12 @@ void GroundPilot::step(float dt) {
     const engine::Vec3 forward = flat(vehicle_.transform().forward());
     const engine::Vec3 target = route_.pointAt(route_.progress() + style_.lookAhead + style_.lookAheadPerSpeed * speed) +
                                 dodge(pos, forward);
-    const float error = headingError(forward, target - pos);
+    const float error = headingError(forward, target - pos) + (child_ ? child_->aimError() : 0.0f);
+    if (child_ && child_->byEye()) {
+        command_ = byEye(error);
+        controls_->drive(command_, style_.with);
+        return;
+    }
     const float bend = std::abs(route_.bendAhead());
     float wanted = style_.cruise * (bend > kSharpBend ? style_.sharpBend : bend > kBend ? style_.bend : style_.straight);
     if (style_.careful && enemyAhead(pos, speed, dt)) wanted = 0;
@@ -79,12 +88,25 @@ void GroundPilot::step(float dt) {
         }
     }
     command_ = c;
-    hands_.drive(c, style_.with);
+    controls_->drive(c, style_.with);
+}
+
+// Forward all the time, never a brake: the wheel turns only once the way is well off to one
+// side, and straightens once it is nearly ahead again.
+DriveCommand GroundPilot::byEye(float error) {
+    const ChildSetting& s = child_->setting();
+    const float off = std::abs(error);
+    if (off > s.byEyeOff) eyeSteering_ = true;
+    if (off < s.byEyeSettle) eyeSteering_ = false;
+    DriveCommand c;
+    c.gas = true;
+    c.steer = eyeSteering_ ? (error > 0 ? -1.0f : 1.0f) : 0.0f;
+    return c;
 }
 
 void GroundPilot::release() {
     command_ = {};
-    hands_.releaseAll();
+    controls_->releaseAll();
 }
 
 // Whether to wait for an enemy on the way ahead, or about to roll onto it: where it is now and

@@ -6,12 +6,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/autopilot/LevelPilot.h"
-#include "game/autopilot/PilotHands.h"
+#include "game/autopilot/PilotControls.h"
 #include "game/autopilot/RouteLine.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Object;
 } // namespace engine
 
 namespace autopilot {
+
+class ChildModel;
 
 struct DriveStyle {
     // Fraction of the speeds below it keeps (an ordinary drive dawdles).
@@ -39,7 +42,10 @@ struct DriveStyle {
 
 class GroundPilot : public LevelPilot {
 public:
-    GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine route, DriveStyle style = {});
+    // Without `controls` it holds the player's controls with perfect hands. With a `child` it
+    // sees the way as that child does (its heading error; steering by eye if that is its way).
+    GroundPilot(engine::Host& host, engine::Object& vehicle, RouteLine route, DriveStyle style = {},
+                std::unique_ptr<PilotControls> controls = nullptr, const ChildModel* child = nullptr);
 
     // Looks, decides and holds the controls for the next frame; `dt` is the frame's game time.
     void step(float dt) override;
@@ -55,12 +61,15 @@ private:
     bool enemyAhead(engine::Vec3 pos, float speed, float dt);
     engine::Vec3 dodge(engine::Vec3 pos, engine::Vec3 forward) const;
     float speedOf() const;
+    DriveCommand byEye(float error);
 
     engine::Host& host_;
     engine::Object& vehicle_;
     RouteLine route_;
     DriveStyle style_;
-    PilotHands hands_;
+    std::unique_ptr<PilotControls> controls_;
+    const ChildModel* child_;
+    bool eyeSteering_ = false;
     DriveCommand command_;
     std::map<const engine::Object*, engine::Vec3> lastSeen_;
     std::vector<engine::Ref<engine::Object>> rivals_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/input/Key.h"
+#include "game/autopilot/PilotControls.h"
 
 namespace engine {
 class Host;
@@ -17,26 +18,13 @@ class Object;
 
 namespace autopilot {
 
-// Which of the player's controls drive a car or a boat.
-enum class DriveWith { Keys, Buttons, Wheel };
-
-// One frame of driving: gas, brake (also reverse from a standstill), steering -1 left .. 1 right.
-struct DriveCommand {
-    bool gas = false;
-    bool brake = false;
-    float steer = 0;
-};
-
-class PilotHands {
+class PilotHands : public PilotControls {
 public:
     explicit PilotHands(engine::Host& host) : host_(host) {}
 
-    // Holds the controls for the next frame.
-    void drive(const DriveCommand& command, DriveWith with);
-    // A key held down or let go (the helicopter's keys).
-    void holdKey(engine::Key key, bool down);
-    // Turns the mouse wheel by notches for the next frame; > 0 is away from the player.
-    void scrollWheel(float notches);
+    void drive(const DriveCommand& command, DriveWith with) override;
+    void holdKey(engine::Key key, bool down) override;
+    void scrollWheel(float notches) override;
     // Presses the mouse on the object's screen centre now; the press is let go at the next
     // `lift` (one frame later), which is what a tap is.
     void tap(const engine::Object& object);
@@ -45,8 +33,7 @@ public:
     // Lets go of a tap in progress; true when there was one.
     bool lift();
     bool tapping() const { return tapping_; }
-    // Every key, finger and press let go.
-    void releaseAll();
+    void releaseAll() override;
 
 private:
     void finger(int slot, bool down, const char* control);

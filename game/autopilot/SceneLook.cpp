@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiService.h"
+#include "game/combat/HelicopterPlayerController.h"
 
 namespace autopilot {
 
@@ -45,6 +46,15 @@ std::vector<engine::Vec3> routeMarkers(engine::Host& host, int level) {
 
 engine::Vec2 screenCentre(engine::Host& host, const engine::Object& object) {
     return host.service<engine::UiService>().screenRectOf(object).center();
+}
+
+} // namespace autopilot
+
+namespace autopilot {
+
+Heliwing::Controllers::HelicopterPlayerController* playerHelicopter(engine::Host& host) {
+    auto all = host.findObjectsOfType<Heliwing::Controllers::HelicopterPlayerController>();
+    return all.empty() ? nullptr : all.front();
 }
 
 } // namespace autopilot

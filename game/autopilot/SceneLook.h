@@ -12,6 +12,10 @@ class Host;
 class Object;
 } // namespace engine
 
+namespace Heliwing::Controllers {
+class HelicopterPlayerController;
+}
+
 namespace autopilot {
 
 // The first object of that name under `root`, active or not.
@@ -25,6 +29,8 @@ bool tappable(engine::Host& host, const std::string& name);
 // A level's course line as the scene marks it ("Route" + level, children W1, W2, ...); empty
 // when the scene has none.
 std::vector<engine::Vec3> routeMarkers(engine::Host& host, int level);
+// The player's helicopter now (none between a lost one and its replacement).
+Heliwing::Controllers::HelicopterPlayerController* playerHelicopter(engine::Host& host);
 // The centre of a UI object's screen rect (pixels, origin bottom-left).
 engine::Vec2 screenCentre(engine::Host& host, const engine::Object& object);
 

@@ -2,44 +2,38 @@
 
 namespace scenes {
 
-// The car levels' pars come from scripted headless drives on the keys (tests/scenes/
-// CarLevelsDriveTest: the course line followed with Up/Left/Right/Down held as needed, waiting
-// for crossing enemies, 1/60 s frames, clock as the game counts it, goal second included). A good
-// drive goes as fast as the way allows, a steady one at eight tenths of that, an ordinary one at
-// six tenths. Par is the good time plus about 15 %, rounded up, so a good or steady drive earns
-// three stars and an ordinary one two:
-//   level  1: good 12.5 s, steady 13.6 s, ordinary 16.2 s -> 15
-//   level  4: good 22.5 s, steady 24.3 s, ordinary 31.5 s -> 26
-//   level  7: good 27.2 s, steady 30.8 s, ordinary 34.9 s -> 32
-//   level 10: good 33.8 s, steady 35.2 s, ordinary 46.7 s -> 39
-// The helicopter levels' pars come the same way from scripted flights on the keys (tests/scenes/
-// HeliLevelsFlightTest: the flight line followed with W, Q/E and Space/C, lift set for each
-// point's height, through every ring and checkpoint into the goal, with the turrets firing). A
-// flight slows more than a drive when the pilot holds back, so par is the steady time rounded up
-// plus a second (about the good time plus a fifth): a good or steady flight earns three stars,
-// an ordinary one two:
-//   level  2: good 24.6 s, steady 29.5 s, ordinary 37.1 s -> 31
-//   level  5: good 34.8 s, steady 41.6 s, ordinary 52.1 s -> 43
-//   level  8: good 32.2 s, steady 38.7 s, ordinary 48.6 s -> 40
-//   level 11: good 51.1 s, steady 61.5 s, ordinary 77.2 s -> 63
-// The races' pars come from whole races driven flat out on the keys against the opponents (tests/
-// scenes/WholeRaceTest: steering at the course two sensors ahead, 1/30 s frames, the clock as the
-// game counts it, the 6 s countdown included), rounded up to a whole 5 s with at least 5 s to
-// spare. Races store three stars whatever the time; the pars set the stars the result popup reveals.
+// Each par is the time a nine-year-old takes: the child model's 9-year setting (the autopilot
+// with a child's hands: 0.15 s reactions, 3 degrees of drifting aim, 0.1 s of steering overshoot,
+// a panic every two minutes or so; normal, full-gas, cautious and by-eye players in turn) plays
+// each level 24 times, each run a fresh play of the level, and the median time of the runs that
+// won it is rounded up to the second. So about half of a nine-year-old's wins earn three stars,
+// and a win up to half a minute slower earns two. The races store three stars whatever the time;
+// their pars set the stars the result popup reveals, and stay the flat-out time plus a margin
+// until a nine-year-old wins them. To measure again after a change to a level:
+//   ./play --headless --pars --child-seeds 24
+// Measured on the levels as they stand (median of the winning runs, winning runs of 24):
+//   level  1: 17.58 s, 24 -> 18        level  7: 44.92 s, 14 -> 45
+//   level  2: 31.97 s, 24 -> 32        level  8: 39.31 s, 24 -> 40
+//   level  3: no win: 72.8 s flat out, countdown included -> 80
+//   level  4: 30.91 s, 22 -> 31        level  9: no win: 99.1 s flat out -> 105
+//   level  5: 43.48 s, 20 -> 44        level 10: 43.62 s, 13 -> 44
+//   level  6: no win: 57.6 s flat out -> 65
+//                                      level 11: 59.50 s, 19 -> 60
+//                                      level 12: no win: 143.2 s flat out -> 150
 std::vector<int> parTimes() {
     return {
-        15, // 1  car, measured
-        31, // 2  helicopter, measured
-        80, // 3  boat race: 72.8 s flat out, countdown included
-        26, // 4  car, measured
-        43, // 5  helicopter, measured
-        65, // 6  car race: 57.6 s flat out, countdown included
-        32, // 7  car, measured
-        40, // 8  helicopter, measured
-        105, // 9  boat race: 99.1 s flat out, countdown included
-        39, // 10 car, measured
-        63, // 11 helicopter, measured
-        150, // 12 boat race: 143.2 s flat out, countdown included
+        18,  // 1  car
+        32,  // 2  helicopter
+        80,  // 3  boat race (flat out + margin)
+        31,  // 4  car
+        44,  // 5  helicopter
+        65,  // 6  car race (flat out + margin)
+        45,  // 7  car
+        40,  // 8  helicopter
+        105, // 9  boat race (flat out + margin)
+        44,  // 10 car
+        60,  // 11 helicopter
+        150, // 12 boat race (flat out + margin)
     };
 }
 

@@ -37,6 +37,15 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_EQ(none.options.level, 0);
     EXPECT_TRUE(parse({"--headless", "--autopilot"}).options.autopilot);
     EXPECT_FALSE(none.options.autopilot);
+    const auto report = parse({"--headless", "--child", "5", "--child-seeds", "20", "--jobs", "3", "--level", "4"});
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.options.child, 5);
+    EXPECT_EQ(report.options.childSeeds, 20);
+    EXPECT_EQ(report.options.jobs, 3);
+    EXPECT_EQ(report.options.level, 4);
+    EXPECT_EQ(none.options.child, 0);
+    EXPECT_TRUE(parse({"--headless", "--pars"}).options.pars);
+    EXPECT_TRUE(parse({"--headless", "--one-key"}).options.oneKey);
     EXPECT_TRUE(parse({"--version"}).options.version);
     EXPECT_TRUE(parse({"-h"}).options.help);
 }
@@ -67,6 +76,15 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
         {{"--level", "3a"}, "not \"3a\""},
         {{"--level"}, "--level needs"},
         {{"--fly"}, "unknown option \"--fly\""},
+        {{"--headless", "--child", "6"}, "5, 7 or 9 years, not \"6\""},
+        {{"--headless", "--child", "11"}, "5, 7 or 9 years"},
+        {{"--headless", "--child"}, "--child needs"},
+        {{"--child", "7"}, "add --headless"},
+        {{"--one-key"}, "add --headless"},
+        {{"--headless", "--child", "7", "--autopilot"}, "cannot go with a report"},
+        {{"--headless", "--one-key", "--child", "9"}, "cannot go with --child"},
+        {{"--headless", "--child", "7", "--child-seeds", "0"}, "from 1 to 1000"},
+        {{"--headless", "--child", "7", "--jobs", "many"}, "not \"many\""},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);
@@ -81,7 +99,8 @@ TEST(CommandLineTest, MistakesGetAClearMessage) {
 TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
-                               "--level", "--verbose", "--version", "--help", "--autopilot", "F11", "F12"})
+                               "--level", "--verbose", "--version", "--help", "--autopilot", "--child", "--child-seeds",
+                               "--jobs", "--one-key", "--pars", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;

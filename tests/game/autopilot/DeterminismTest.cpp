@@ -45,12 +45,11 @@ struct Hash {
 };
 
 // Plays `level` from its scene to its result and describes how it ended, exactly.
-std::string fingerprint(int level) {
+std::string fingerprint(int level, AutopilotOptions options = {}) {
     GameTestHost host;
     scenes::registerGameScenes(host.scenes().registry());
     _PlayerPrefs::SetLevelNumber(level);
     _PlayerPrefs::SetCurrentLevelNumber(level);
-    AutopilotOptions options;
     options.wholeGame = false;
     Autopilot& pilot = Autopilot::install(host, options);
     host.scenes().loadScene(game::sceneForLevel(level));
@@ -105,6 +104,25 @@ TEST(DeterminismTest, ALevelPlaysTheSameInAnotherProcess) {
     for (int level : kOneLevelPerVehicle) {
         SCOPED_TRACE("level " + std::to_string(level));
         EXPECT_EQ(fingerprintInAnotherProcess(level), fingerprint(level));
+    }
+}
+
+// A child at the controls draws from its own generator only: the same seed plays the same run,
+// another seed of the same kind of child (the seed's remainder by four) another run.
+TEST(DeterminismTest, AChildPlaysTheSameRunForTheSameSeed) {
+    for (int level : {1, 2}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        auto child = [](std::uint64_t seed) {
+            AutopilotOptions options;
+            options.player = autopilot::Player::Child;
+            options.child = *autopilot::ChildSetting::forAge(7);
+            options.seed = seed;
+            return options;
+        };
+        const std::string first = fingerprint(level, child(4));
+        EXPECT_EQ(fingerprint(level, child(4)), first);
+        EXPECT_NE(fingerprint(level, child(8)), first);
+        EXPECT_NE(fingerprint(level), first) << "the child plays otherwise than the autopilot";
     }
 }
 

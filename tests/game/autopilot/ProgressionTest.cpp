@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 #include "engine/core/Object.h"
 #include "game/SceneNames.h"
 #include "game/autopilot/Autopilot.h"
+#include "game/autopilot/LevelPlan.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/menus/LevelSelection.h"
 #include "game/progress/GameManager.h"
@@ -36,19 +38,14 @@ struct Progress {
     }
 };
 
-// What a win of `level` earning `earned` stars leaves in the store, by the rules of the game:
-// races store three, other levels their best; "Level" climbs one level at most, by winning the
-// newest open level up to 6, then by any win once the total reaches 14 (to 9) or 24 (to 12).
+// What a win of `level` earning `earned` stars leaves in the store, by the rules of the game.
 Progress afterWin(Progress p, int level, int earned) {
-    int& stored = p.stars[static_cast<std::size_t>(level - 1)];
-    stored = game::isRaceLevel(level) ? 3 : std::max(stored, earned);
-    if (p.open <= 5) {
-        if (level == p.open) ++p.open;
-    } else if (p.open <= 8 && p.total() >= 14) {
-        ++p.open;
-    } else if (p.open >= 9 && p.open <= 11 && p.total() >= 24) {
-        ++p.open;
-    }
+    autopilot::ProgressView view;
+    view.open = p.open;
+    view.stars = p.stars;
+    view = view.afterWin(level, earned);
+    p.open = view.open;
+    p.stars = view.stars;
     return p;
 }
 
@@ -78,26 +75,42 @@ void expectGridAgreesWithStore(const LevelSelection& grid) {
     EXPECT_EQ(_PlayerPrefs::GetTotalStars(), p.total());
 }
 
-// Plays from the main menu until the autopilot is done, checking each result and each return
-// to the level selection; returns the runs.
-std::vector<LevelRun> playThrough(GameTestHost& host, int& selectionVisits) {
+// How far a playthrough goes: until the player is done with the whole game, or until "Level"
+// reaches `untilOpen`; at most `mostMinutes` of play.
+struct PlayUntil {
+    int untilOpen = 0;
+    int mostMinutes = 20;
+};
+
+// Plays from the main menu, checking each result and each return to the level selection;
+// returns the runs.
+std::vector<LevelRun> playThrough(GameTestHost& host, int& selectionVisits, autopilot::AutopilotOptions options = {},
+                                  PlayUntil until = {}) {
     scenes::registerGameScenes(host.scenes().registry());
-    Autopilot& pilot = Autopilot::install(host);
+    Autopilot& pilot = Autopilot::install(host, options);
     Progress expected = Progress::stored();
     if (expected.open == 0) expected.open = 1;
     pilot.onLevelDone().subscribe([&](const LevelRun& run) {
         SCOPED_TRACE("level " + std::to_string(run.level) + " result");
-        ASSERT_TRUE(run.won) << run.note;
         GamePlayScript& screen = *GamePlayScript::Static;
+        const auto level = static_cast<std::size_t>(run.level - 1);
+        if (!run.won) {
+            // A given-up level shows no result; a lost one the failed popup, and stores nothing.
+            if (run.note.empty()) {
+                EXPECT_TRUE(screen.popups[1]->activeSelf()) << "the failed popup";
+            }
+            EXPECT_EQ(_PlayerPrefs::GetLevelStars(run.level), expected.stars[level]);
+            return;
+        }
         EXPECT_TRUE(screen.popups[run.level == 12 ? 3 : 2]->activeSelf()) << "the complete popup";
         EXPECT_FALSE(screen.popups[1]->activeSelf()) << "no failed popup";
         expected = afterWin(expected, run.level, run.stars);
-        EXPECT_EQ(_PlayerPrefs::GetLevelStars(run.level), expected.stars[static_cast<std::size_t>(run.level - 1)]);
+        EXPECT_EQ(_PlayerPrefs::GetLevelStars(run.level), expected.stars[level]);
     });
     host.scenes().loadScene(game::kMainMenuScene);
     int loads = host.scenes().sceneLoadCount(), framesInScene = 0, litStars = 0;
-    // Twenty minutes of play at most; the whole game takes about eleven.
-    for (int frame = 0; !pilot.finished() && frame < 20 * 60 * 60; ++frame) {
+    auto reached = [&] { return until.untilOpen > 0 && _PlayerPrefs::GetLevelNumber() >= until.untilOpen; };
+    for (int frame = 0; !pilot.finished() && !reached() && frame < until.mostMinutes * 60 * 60; ++frame) {
         host.runFrame(testsupport::kFrame);
         if (host.scenes().sceneLoadCount() != loads) {
             loads = host.scenes().sceneLoadCount();
@@ -110,14 +123,16 @@ std::vector<LevelRun> playThrough(GameTestHost& host, int& selectionVisits) {
         if (++framesInScene == 3 && host.scenes().activeSceneName() == game::kLevelSelectionScene) {
             ++selectionVisits;
             SCOPED_TRACE("level selection visit " + std::to_string(selectionVisits));
-            if (!pilot.runs().empty()) {
+            if (!pilot.runs().empty() && pilot.runs().back().won) {
                 EXPECT_EQ(litStars, pilot.runs().back().stars) << "stars the result showed";
             }
             EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), expected.open) << "the gates opened at the right win";
             expectGridAgreesWithStore(*host.findObjectOfType<LevelSelection>());
         }
     }
-    EXPECT_EQ(pilot.stopReason(), "whole game done");
+    if (until.untilOpen == 0) {
+        EXPECT_EQ(pilot.stopReason(), "whole game done");
+    }
     return pilot.runs();
 }
 
@@ -128,7 +143,10 @@ TEST(ProgressionTest, AFreshStartIsPlayedThroughToEveryLevelWon) {
     int visits = 0;
     const std::vector<LevelRun> runs = playThrough(host, visits);
     std::vector<int> order;
-    for (const LevelRun& run : runs) order.push_back(run.level);
+    for (const LevelRun& run : runs) {
+        EXPECT_TRUE(run.won) << "level " << run.level << ": " << run.note;
+        order.push_back(run.level);
+    }
     // Three stars everywhere keep every gate open, so no level is played twice.
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
@@ -152,11 +170,38 @@ TEST(ProgressionTest, AShutStarGateIsOpenedByReplayingForStars) {
     int visits = 0;
     const std::vector<LevelRun> runs = playThrough(host, visits);
     std::vector<int> order;
-    for (const LevelRun& run : runs) order.push_back(run.level);
+    for (const LevelRun& run : runs) {
+        EXPECT_TRUE(run.won) << "level " << run.level << ": " << run.note;
+        order.push_back(run.level);
+    }
     ASSERT_GE(order.size(), 3u);
     // 7 stars + level 6's 3 = 10; replaying levels 1 and 2 for three stars makes 12, then 14.
     EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 3), (std::vector<int>{6, 1, 2}));
     EXPECT_EQ(order[3], 7) << "level 7 opened by the win that made 14";
     EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
     for (int level = 1; level <= 12; ++level) EXPECT_GT(_PlayerPrefs::GetLevelStars(level), 0) << "level " << level;
+}
+
+// A seven-year-old (the child model on a fixed seed) from a fresh start: it loses levels and
+// plays them again, replays won ones for stars when a gate is shut, and still opens every level
+// within an hour and a half of play.
+TEST(ProgressionTest, ASevenYearOldOpensEveryLevel) {
+    GTEST_SKIP() << "waits for the child tuning from the races-recovery and heli-flight branches: before it the "
+                    "7-year setting wins no race (level 4 never opens)";
+    GameTestHost host;
+    _PlayerPrefs::SetPolicy(1);
+    autopilot::AutopilotOptions options;
+    options.player = autopilot::Player::Child;
+    options.child = *autopilot::ChildSetting::forAge(7);
+    options.seed = 7;
+    options.levelTimeout = 300;
+    options.stuckTimeout = 30;
+    int visits = 0;
+    const std::vector<LevelRun> runs = playThrough(host, visits, options, {.untilOpen = 12, .mostMinutes = 90});
+    int wins = 0;
+    for (const LevelRun& run : runs) wins += run.won ? 1 : 0;
+    std::printf("[ child 7 ] %zu level plays, %d won, \"Level\" %d, %d stars\n", runs.size(), wins,
+                _PlayerPrefs::GetLevelNumber(), Progress::stored().total());
+    EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
+    EXPECT_GE(Progress::stored().total(), 24) << "the last gate needs 24 stars";
 }

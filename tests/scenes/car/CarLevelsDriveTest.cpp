@@ -1,7 +1,7 @@
 // Every car level is won by a scripted drive on the keys: a good drive (full speed where the way
 // allows) and a steady one (eight tenths of that) earn three stars, an ordinary one (six tenths)
-// two. The times printed here are
-// the measurements behind the par table (scenes/common/LevelPars.cpp).
+// two at least. The pars themselves are a nine-year-old's median time as the child model
+// measures it (scenes/common/LevelPars.cpp).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,12 +18,12 @@ using testsupport::GameTestHost;
 // One level per case, so the levels' drives run side by side.
 struct CarLevelsDriveTest : ::testing::TestWithParam<int> {};
 
-TEST_P(CarLevelsDriveTest, AGoodOrSteadyKeyDriveEarnsThreeStarsAndAnOrdinaryOneTwo) {
+TEST_P(CarLevelsDriveTest, AGoodOrSteadyKeyDriveEarnsThreeStarsAndAnOrdinaryOneTwoAtLeast) {
     const int level = GetParam();
     struct Case {
         const char* what;
         float cruise;
-        int stars;
+        int leastStars;
     };
     for (const Case c : {Case{"good", 1.0f, 3}, Case{"steady", 0.8f, 3}, Case{"ordinary", 0.6f, 2}}) {
         SCOPED_TRACE(std::string(c.what) + " drive of level " + std::to_string(level));
@@ -63,8 +63,8 @@ TEST_P(CarLevelsDriveTest, AGoodOrSteadyKeyDriveEarnsThreeStarsAndAnOrdinaryOneT
                     record.timeCounter, scenes::parTimes()[static_cast<std::size_t>(level - 1)],
                     record.ringsCollected);
         ASSERT_TRUE(record.win) << "lost at " << driver.progress() << " m of " << driver.length();
-        EXPECT_EQ(GamePlayScript::Static->tempStar, c.stars);
-        EXPECT_EQ(_PlayerPrefs::GetLevelStars(level), game::isRaceLevel(level) ? 3 : c.stars);
+        EXPECT_GE(GamePlayScript::Static->tempStar, c.leastStars);
+        EXPECT_EQ(_PlayerPrefs::GetLevelStars(level), game::isRaceLevel(level) ? 3 : GamePlayScript::Static->tempStar);
     }
 }
 

@@ -1,7 +1,7 @@
 // Every helicopter level is won by a scripted flight on the keys: a good flight (full forward
-// speed where the way allows) and a steady one (eight tenths of that) earn three stars, an
-// ordinary one (six tenths) two. The
-// times printed here are the measurements behind the par table (scenes/common/LevelPars.cpp).
+// speed where the way allows) earns three stars, a steady one (eight tenths of that) and an
+// ordinary one (six tenths) two at least. The pars themselves are a nine-year-old's median time
+// as the child model measures it (scenes/common/LevelPars.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -17,14 +17,14 @@ using testsupport::GameTestHost;
 // One level per case, so the levels' flights run side by side.
 struct HeliLevelsFlightTest : ::testing::TestWithParam<int> {};
 
-TEST_P(HeliLevelsFlightTest, AGoodOrSteadyKeyFlightEarnsThreeStarsAndAnOrdinaryOneTwo) {
+TEST_P(HeliLevelsFlightTest, AGoodKeyFlightEarnsThreeStarsAndASteadyOrOrdinaryOneTwoAtLeast) {
     const scenes::levels::HeliLevel& level = *scenes::levels::heliLevel(GetParam());
     struct Case {
         const char* what;
         float cruise;
-        int stars;
+        int leastStars;
     };
-    for (const Case c : {Case{"good", 1.0f, 3}, Case{"steady", 0.8f, 3}, Case{"ordinary", 0.6f, 2}}) {
+    for (const Case c : {Case{"good", 1.0f, 3}, Case{"steady", 0.8f, 2}, Case{"ordinary", 0.6f, 2}}) {
         SCOPED_TRACE(std::string(c.what) + " flight of level " + std::to_string(level.level));
         GameTestHost host;
         openHeliLevel(host, level.level);
@@ -48,8 +48,8 @@ TEST_P(HeliLevelsFlightTest, AGoodOrSteadyKeyFlightEarnsThreeStarsAndAnOrdinaryO
                     helicoptersFlown - 1);
         ASSERT_TRUE(record.win) << "lost before waypoint " << pilot.waypoint() << " of "
                                 << level.route.size();
-        EXPECT_EQ(GamePlayScript::Static->tempStar, c.stars);
-        EXPECT_EQ(_PlayerPrefs::GetLevelStars(level.level), c.stars);
+        EXPECT_GE(GamePlayScript::Static->tempStar, c.leastStars);
+        EXPECT_EQ(_PlayerPrefs::GetLevelStars(level.level), GamePlayScript::Static->tempStar);
     }
 }
 
