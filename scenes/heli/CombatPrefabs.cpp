@@ -218,6 +218,9 @@ void BuildHelicopterBody(Object& root, const HelicopterBodyDesc& desc) {
         Object& outer = point(rocketObject, side < 0 ? "LeftPod" : "RightPod", {side, 0, 0.6f});
         rockets.MissileOuter.emplace_back(outer);
     }
+    // A rocket that bursts close by (in a ring the helicopter is about to fly through, or on a
+    // turret it is still near) must not hurt the helicopter that fired it.
+    minigun.IgnoreTag = rockets.IgnoreTag = {desc.tag};
 }
 
 engine::Prefab PlayerHelicopterTemplate(const HelicopterBodyDesc& desc) {

@@ -23,7 +23,7 @@ HeliLevel level2() {
     l.blocks = {
         {{-10, 1.5f, -6}, {4, 3, 4}, colours::yellow, false},
         {{24, 1.2f, 14}, {3, 2.4f, 3}, colours::orange, true},
-        {{-6, 1.25f, 20}, {2, 2.5f, 2}, colours::red, true},
+        {{-9, 1.25f, 17}, {2, 2.5f, 2}, colours::red, true},
         {{22, 2, -24}, {5, 4, 3}, colours::wood, false},
     };
     // Its reach just touches the bend at the fourth ring: a first taste of the radar alarm.
@@ -34,26 +34,27 @@ HeliLevel level2() {
 
 HeliLevel level5() {
     // The snowy hill: zigzag between pine trees and snowmen, a rocket turret and a gun turret.
+    // The goal lies left of the start's straight line, and a pine stands across that line.
     HeliLevel l;
     l.level = 5;
     l.environment = 2;
     l.start = {{-36, 3.2f, -36}, 45};
     l.camera = l.start;
     l.route = {{-36, 3.2f, -36}, {-26, 4.2f, -26}, {-14, 5, -22},  {-2, 5.6f, -12}, {4, 4.6f, 2},
-               {-4, 4.2f, 14},   {4, 5, 26},       {16, 5.6f, 32}, {28, 5, 34}};
+               {-4, 4.2f, 14},   {4, 5, 26},       {16, 5.6f, 32}, {26, 5, 38}};
     l.rings = {{-26, 4.2f, -26}, {-14, 5, -22}, {-2, 5.6f, -12}, {4, 4.6f, 2},
                {-4, 4.2f, 14},   {4, 5, 26},    {16, 5.6f, 32}};
     l.checkpoints = {{-20, 4.6f, -24}, {-8, 5.3f, -17}, {1, 5.1f, -5},
                      {0, 4.4f, 8},     {0, 4.6f, 20},   {10, 5.3f, 29}};
     l.blocks = {
         {{-22, 3.5f, -12}, {3, 7, 3}, colours::darkGreen, false},
-        {{12, 3, 10}, {3, 6, 3}, colours::darkGreen, false},
+        {{15, 3, 13}, {3, 6, 3}, colours::darkGreen, false},
         {{-14, 2, 4}, {2.5f, 4, 2.5f}, colours::white, true},
         {{14, 2, -26}, {2.5f, 4, 2.5f}, colours::white, true},
-        {{-10, 2.5f, 28}, {3, 5, 3}, colours::darkGreen, false},
+        {{-13, 2.5f, 30}, {3, 5, 3}, colours::darkGreen, false},
     };
     l.turrets = {{{16, 0, -14}, TurretKind::Rockets, 22}, {{-20, 0, 18}, TurretKind::Guns, 20}};
-    l.goal = {{28, 5, 34}, {3, 8, 10}};
+    l.goal = {{26, 5, 38}, {3, 8, 10}};
     return l;
 }
 
@@ -86,7 +87,8 @@ HeliLevel level8() {
 
 HeliLevel level11() {
     // The bedroom, the longest and busiest: a loop round the room between toy-block towers,
-    // four turrets, two of them with homing rockets.
+    // four turrets, two of them with homing rockets. The towers keep clear of where a child
+    // strays: beside the line, past its bends, and on the way to a turret that tracks it.
     HeliLevel l;
     l.level = 11;
     l.environment = 0;
@@ -100,8 +102,8 @@ HeliLevel level11() {
     l.checkpoints = {{-34, 4.6f, -18}, {-24, 5.2f, -9}, {-12, 4.7f, -8}, {0, 4.2f, -15}, {12, 4.7f, -17},
                      {21, 5.2f, -7},   {21, 5, 6},      {12, 4.4f, 15},  {0, 4.6f, 22},  {-12, 5.2f, 30}};
     l.blocks = {
-        {{-24, 3, -22}, {3, 6, 3}, colours::red, true},
-        {{-12, 2.5f, 4}, {3, 5, 3}, colours::blue, false},
+        {{-22, 3, -20}, {3, 6, 3}, colours::red, true},
+        {{-12, 2.5f, 7}, {3, 5, 3}, colours::blue, false},
         {{12, 2, -6}, {3, 4, 3}, colours::yellow, true},
         {{12, 3, 28}, {4, 6, 4}, colours::green, false},
         {{-28, 1.5f, 26}, {3, 3, 3}, colours::purple, true},
