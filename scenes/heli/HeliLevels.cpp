@@ -60,6 +60,7 @@ HeliLevel level5() {
 
 HeliLevel level8() {
     // The beach again, high up: the rings hang above the sandcastle towers, three turrets below.
+    // The tallest towers reach up beside the two low rings.
     HeliLevel l;
     l.level = 8;
     l.environment = 1;
@@ -72,8 +73,8 @@ HeliLevel level8() {
     l.checkpoints = {{16, 14, -27}, {5, 13.3f, -19},  {-4, 11.5f, -8},
                      {-11, 12, 4},  {-11, 13.8f, 16}, {-2, 14.3f, 26}};
     l.blocks = {
-        {{10, 4, -10}, {5, 8, 5}, colours::yellow, false},
-        {{-22, 3.5f, -4}, {4, 7, 4}, colours::yellow, false},
+        {{10, 5.5f, -10}, {5, 11, 5}, colours::yellow, false},
+        {{-22, 4.5f, -4}, {4, 9, 4}, colours::yellow, false},
         {{2, 3, 14}, {4, 6, 4}, colours::orange, true},
         {{-24, 2.5f, 30}, {3, 5, 3}, colours::red, true},
         {{26, 4, 10}, {5, 8, 5}, colours::yellow, false},
