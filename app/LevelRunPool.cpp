@@ -33,16 +33,16 @@ std::string encode(const autopilot::LevelRun& r) {
     std::ostringstream out;
     out.precision(9);
     out << r.level << ' ' << r.won << ' ' << r.time << ' ' << r.par << ' ' << r.stars << ' ' << r.place << ' '
-        << static_cast<int>(r.end) << ' ' << r.shotDown << ' ' << r.panics << ' ' << r.frames << ' ' << r.wallSeconds << ' '
-        << r.position.x << ' ' << r.position.y << ' ' << r.position.z;
+        << static_cast<int>(r.end) << ' ' << r.shotDown << ' ' << r.panics << ' ' << r.frames << ' '
+        << r.wallSeconds << ' ' << r.position.x << ' ' << r.position.y << ' ' << r.position.z;
     return out.str();
 }
 
 bool decode(const std::string& text, autopilot::LevelRun& r) {
     std::istringstream in(text);
     int end = 0;
-    in >> r.level >> r.won >> r.time >> r.par >> r.stars >> r.place >> end >> r.shotDown >> r.panics >> r.frames >>
-        r.wallSeconds >> r.position.x >> r.position.y >> r.position.z;
+    in >> r.level >> r.won >> r.time >> r.par >> r.stars >> r.place >> end >> r.shotDown >> r.panics >>
+        r.frames >> r.wallSeconds >> r.position.x >> r.position.y >> r.position.z;
     r.end = static_cast<autopilot::RunEnd>(end);
     return static_cast<bool>(in);
 }
@@ -60,7 +60,8 @@ std::string readAll(int fd) {
     std::string text;
     char buffer[512];
     ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<std::size_t>(n));
     return text;
 }
 
@@ -81,7 +82,8 @@ autopilot::LevelRun playLevelHere(int level, const autopilot::AutopilotOptions& 
     one.wholeGame = false;
     autopilot::Autopilot& pilot = autopilot::Autopilot::install(host, one);
     if (!host.scenes().loadScene(game::sceneForLevel(level))) return {};
-    while (!pilot.finished() && host.time().realTimeAsDouble() < kMostSeconds) host.runFrame(kFrame);
+    while (!pilot.finished() && host.time().realTimeAsDouble() < kMostSeconds)
+        host.runFrame(kFrame);
     if (pilot.runs().empty()) {
         autopilot::LevelRun cut;
         cut.level = level;

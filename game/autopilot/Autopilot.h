@@ -47,8 +47,9 @@ struct AutopilotOptions {
     double resultPause = 2.5;
     // A level not over after this many game seconds is given up.
     double levelTimeout = 400;
-    // A level where the vehicle has stayed within a few metres of one spot for this many game
-    // seconds is given up as stuck (0: never).
+    // A level where the pilot has got no further along its way (or, following none, the vehicle
+    // has stayed within a few metres of one spot) for this many game seconds is given up as
+    // stuck (0: never).
     double stuckTimeout = 0;
     Player player = Player::Autopilot;
     // The child at the controls when `player` is `Child`: its age's setting and its seed (which
@@ -106,7 +107,9 @@ private:
     bool watching_ = false;
     engine::Vec3 stillAt_{0, 0, 0};
     float stillSince_ = 0;
+    float progressMark_ = -1;
     std::vector<float> helicoptersLostAt_;
+    int panicsBefore_ = 0;
     std::vector<LevelRun> runs_;
     bool finished_ = false;
     std::string stopReason_;

@@ -10,14 +10,20 @@ namespace {
 
 using engine::Key;
 
-bool isSteeringKey(Key key) { return key == Key::LeftArrow || key == Key::RightArrow || key == Key::Q || key == Key::E; }
-bool isGasKey(Key key) { return key == Key::UpArrow || key == Key::W; }
+bool isSteeringKey(Key key) {
+    return key == Key::LeftArrow || key == Key::RightArrow || key == Key::Q || key == Key::E;
+}
+bool isGasKey(Key key) {
+    return key == Key::UpArrow || key == Key::W;
+}
 
 } // namespace
 
 ChildHands::ChildHands(engine::Host& host, ChildModel& child) : host_(host), child_(child), hands_(host) {}
 
-double ChildHands::now() const { return host_.time().realTimeAsDouble(); }
+double ChildHands::now() const {
+    return host_.time().realTimeAsDouble();
+}
 
 bool ChildHands::pass(Key key, bool meant, bool steering, bool gas) {
     KeyLine& line = lines_[key];
@@ -58,7 +64,9 @@ void ChildHands::holdKey(Key key, bool down) {
     hands_.holdKey(key, pass(key, down, isSteeringKey(key), gas));
 }
 
-void ChildHands::scrollWheel(float notches) { hands_.scrollWheel(notches); }
+void ChildHands::scrollWheel(float notches) {
+    hands_.scrollWheel(notches);
+}
 
 void ChildHands::releaseAll() {
     for (const auto& [key, line] : lines_)

@@ -14,13 +14,18 @@ constexpr double kDriftStep = 1.0 / 60.0;
 
 ThrottleHabit ChildModel::habitForSeed(std::uint64_t seed) {
     switch (seed % 4) {
-    case 1: return ThrottleHabit::Full;
-    case 2: return ThrottleHabit::Cautious;
-    default: return ThrottleHabit::Normal;
+    case 1:
+        return ThrottleHabit::Full;
+    case 2:
+        return ThrottleHabit::Cautious;
+    default:
+        return ThrottleHabit::Normal;
     }
 }
 
-bool ChildModel::byEyeForSeed(std::uint64_t seed) { return seed % 4 == 3; }
+bool ChildModel::byEyeForSeed(std::uint64_t seed) {
+    return seed % 4 == 3;
+}
 
 ChildModel::ChildModel(ChildSetting setting, std::uint64_t seed)
     : setting_(setting), random_(seed), habit_(habitForSeed(seed)), byEye_(byEyeForSeed(seed)) {

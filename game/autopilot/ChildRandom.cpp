@@ -13,14 +13,17 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 constexpr double kTwoPi = 6.283185307179586;
 
 } // namespace
 
 ChildRandom::ChildRandom(std::uint64_t seed) {
-    for (auto& word : state_) word = splitmix(seed);
+    for (auto& word : state_)
+        word = splitmix(seed);
 }
 
 std::uint64_t ChildRandom::next() {
@@ -35,7 +38,9 @@ std::uint64_t ChildRandom::next() {
     return result;
 }
 
-double ChildRandom::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double ChildRandom::uniform() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
 // Box-Muller, both halves used.
 double ChildRandom::normal() {
@@ -50,6 +55,8 @@ double ChildRandom::normal() {
     return r * std::cos(kTwoPi * v);
 }
 
-double ChildRandom::exponential(double mean) { return -mean * std::log(1.0 - uniform()); }
+double ChildRandom::exponential(double mean) {
+    return -mean * std::log(1.0 - uniform());
+}
 
 } // namespace autopilot

@@ -9,7 +9,9 @@ namespace autopilot {
 OneKeyPilot::OneKeyPilot(engine::Host& host, engine::Key key, engine::Object* vehicle)
     : host_(host), key_(key), vehicle_(vehicle), hands_(host) {}
 
-void OneKeyPilot::step(float) { hands_.holdKey(key_, true); }
+void OneKeyPilot::step(float) {
+    hands_.holdKey(key_, true);
+}
 
 void OneKeyPilot::release() {
     hands_.holdKey(key_, false);

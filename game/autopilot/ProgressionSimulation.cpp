@@ -14,7 +14,8 @@ bool ProgressionSimulation::complete() const {
     return std::none_of(outcomes_.begin(), outcomes_.end(), [](const auto& o) { return o.empty(); });
 }
 
-std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, int children, std::uint64_t seed) const {
+std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, int children,
+                                                                   std::uint64_t seed) const {
     std::vector<std::optional<int>> out;
     if (!complete()) return out;
     ChildRandom random(seed);
@@ -28,7 +29,8 @@ std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, in
             if (next == 0) break;
             const auto i = static_cast<std::size_t>(next - 1);
             const auto& measured = outcomes_[i];
-            const auto pick = static_cast<std::size_t>(random.uniform() * static_cast<double>(measured.size()));
+            const auto pick =
+                static_cast<std::size_t>(random.uniform() * static_cast<double>(measured.size()));
             const LevelOutcome result = measured[std::min(pick, measured.size() - 1)];
             ++progress.plays[i];
             if (result.won) progress = progress.afterWin(next, result.stars);
@@ -45,7 +47,8 @@ std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, in
     return out;
 }
 
-std::optional<int> ProgressionSimulation::medianPlaysToOpen(int level, int children, std::uint64_t seed) const {
+std::optional<int> ProgressionSimulation::medianPlaysToOpen(int level, int children,
+                                                            std::uint64_t seed) const {
     const auto plays = playsToOpen(level, children, seed);
     if (plays.empty()) return std::nullopt;
     return plays[(plays.size() - 1) / 2];

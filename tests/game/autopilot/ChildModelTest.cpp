@@ -93,7 +93,8 @@ TEST(ChildModelTest, QuickChangesReachTheKeyInTheOrderMeant) {
     ChildModel child(calm(5), kNormal);
     ChildHands hands(host, child);
     // Down for a tenth of a second, far shorter than the half-second delay.
-    const KeyTrace t = trace(host, child, hands, Key::Space, 3, [](double at) { return at >= 0.5 && at < 0.6; });
+    const KeyTrace t =
+        trace(host, child, hands, Key::Space, 3, [](double at) { return at >= 0.5 && at < 0.6; });
     const double down = t.firstFrom(0.5, true);
     ASSERT_GT(down, 0.5 + 0.3);
     EXPECT_GT(t.firstFrom(down, false), down);
@@ -109,7 +110,8 @@ TEST(ChildModelTest, APanicLetsEveryKeyGoForASecond) {
     const KeyTrace t = trace(host, child, hands, Key::Space, 200, [](double) { return true; });
     // Held all along but for the panics, each one second long.
     int panicFrames = 0;
-    for (std::size_t i = 1; i < t.held.size(); ++i) panicFrames += t.at[i] > 1 && !t.held[i] ? 1 : 0;
+    for (std::size_t i = 1; i < t.held.size(); ++i)
+        panicFrames += t.at[i] > 1 && !t.held[i] ? 1 : 0;
     ASSERT_GT(child.panics(), 3);
     EXPECT_NEAR(panicFrames * kFrame, child.panics() * s.panicSeconds, 2 * kFrame * child.panics());
 }
@@ -122,8 +124,9 @@ TEST(ChildModelTest, TheGasFollowsTheChildsHabit) {
         // Share of the time the gas is down when the pilot means it half the time.
         double lowest, highest;
     };
-    for (const Case c : {Case{kNormal, ThrottleHabit::Normal, 0.45, 0.55}, Case{kFullGas, ThrottleHabit::Full, 0.97, 1.0},
-                         Case{kCautious, ThrottleHabit::Cautious, 0.3, 0.4}}) {
+    for (const Case c :
+         {Case{kNormal, ThrottleHabit::Normal, 0.45, 0.55}, Case{kFullGas, ThrottleHabit::Full, 0.97, 1.0},
+          Case{kCautious, ThrottleHabit::Cautious, 0.3, 0.4}}) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         GameTestHost host;
         ChildModel child(s, c.seed);
@@ -158,13 +161,15 @@ TEST(ChildModelTest, TheAimErrorDriftsSlowlyWithTheSettingsSpread) {
         }
         auto spread = [](const std::vector<double>& v) {
             double sum = 0, square = 0;
-            for (double x : v) sum += x, square += x * x;
+            for (double x : v)
+                sum += x, square += x * x;
             const double mean = sum / static_cast<double>(v.size());
             return std::sqrt(square / static_cast<double>(v.size()) - mean * mean);
         };
         auto correlation = [](const std::vector<double>& v, std::size_t lag) {
             double same = 0, square = 0;
-            for (std::size_t i = 0; i + lag < v.size(); ++i) same += v[i] * v[i + lag], square += v[i] * v[i];
+            for (std::size_t i = 0; i + lag < v.size(); ++i)
+                same += v[i] * v[i + lag], square += v[i] * v[i];
             return same / square;
         };
         EXPECT_NEAR(spread(aim), s.aimSigma, 0.2 * s.aimSigma);

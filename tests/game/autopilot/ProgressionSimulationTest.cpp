@@ -8,6 +8,7 @@
 #include "game/SceneNames.h"
 #include "game/autopilot/LevelPlan.h"
 #include "game/autopilot/ProgressionSimulation.h"
+#include "game/autopilot/SuggestedPar.h"
 
 using autopilot::LevelOutcome;
 using autopilot::nextLevel;
@@ -44,13 +45,16 @@ TEST(ProgressionSimulationTest, TheNextLevelIsTheNewestUnwonOneThenTheLeastRepla
         {"fresh start", progress(1, {}), 1},
         {"newest open level not won yet", progress(4, {3, 3, 3}), 4},
         {"an earlier level never won", progress(6, {3, 0, 3, 3, 3, 3}), 2},
-        {"gate shut: the weakest of the least played", progress(6, {2, 1, 3, 1, 2, 3}, {1, 1, 1, 1, 1, 1}), 2},
-        {"gate shut: a level replayed more waits its turn", progress(6, {2, 1, 3, 1, 2, 3}, {1, 3, 1, 1, 1, 1}), 4},
+        {"gate shut: the weakest of the least played", progress(6, {2, 1, 3, 1, 2, 3}, {1, 1, 1, 1, 1, 1}),
+         2},
+        {"gate shut: a level replayed more waits its turn",
+         progress(6, {2, 1, 3, 1, 2, 3}, {1, 3, 1, 1, 1, 1}), 4},
         {"gate shut, all three stars: the newest", progress(8, {3, 3, 3, 3, 3, 3, 3, 3}), 8},
         {"all open and won", progress(12, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 0},
         {"all open, one not won", progress(12, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 3}), 11},
     };
-    for (const Case& c : cases) EXPECT_EQ(nextLevel(c.p), c.next) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(nextLevel(c.p), c.next) << c.what;
 }
 
 TEST(ProgressionSimulationTest, AWinOpensOneLevelAtMostByTheGatesRules) {
@@ -104,9 +108,11 @@ TEST(ProgressionSimulationTest, LossesCostPlaysAndAnUnwinnableLevelShutsTheRest)
     const auto plays = halfTheTime.playsToOpen(2, 4001, 5);
     ASSERT_EQ(plays.size(), 4001u);
     double sum = 0;
-    for (const auto& p : plays) sum += p.value_or(1000);
+    for (const auto& p : plays)
+        sum += p.value_or(1000);
     EXPECT_NEAR(sum / 4001, 2.0, 0.1) << "one win in two plays on average";
-    EXPECT_EQ(halfTheTime.playsToOpen(2, 101, 5), halfTheTime.playsToOpen(2, 101, 5)) << "same seed, same figures";
+    EXPECT_EQ(halfTheTime.playsToOpen(2, 101, 5), halfTheTime.playsToOpen(2, 101, 5))
+        << "same seed, same figures";
 
     outcomes = always(3);
     outcomes[2] = {{false, 0}};
@@ -118,4 +124,25 @@ TEST(ProgressionSimulationTest, LossesCostPlaysAndAnUnwinnableLevelShutsTheRest)
     outcomes[5].clear();
     EXPECT_FALSE(ProgressionSimulation(outcomes).complete());
     EXPECT_TRUE(ProgressionSimulation(outcomes).playsToOpen(7, 11, 1).empty());
+}
+
+// The par is the whole second by which half of all the runs had won: losses count as slower
+// than any win, and too few wins give no par.
+TEST(ProgressionSimulationTest, AParIsTheSecondByWhichHalfOfAllRunsHadWon) {
+    struct Case {
+        const char* what;
+        std::vector<double> wins;
+        int runs;
+        std::optional<int> par;
+    };
+    const Case cases[] = {
+        {"every run won: the lower median, rounded up", {20.2, 18.5, 30.0, 19.1}, 4, 20},
+        {"an odd number of runs", {20.2, 18.5, 30.0}, 3, 21},
+        {"losses count as the slowest", {20.2, 18.5, 30.0}, 4, 21},
+        {"a whole second stays as it is", {17.0, 40.0}, 2, 17},
+        {"half the runs won: the slowest win", {25.5, 18.25}, 4, 26},
+        {"fewer than half won: no par", {18.5}, 4, std::nullopt},
+        {"no runs at all", {}, 0, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(autopilot::suggestedPar(c.wins, c.runs), c.par) << c.what;
 }

@@ -205,3 +205,22 @@ TEST(ProgressionTest, ASevenYearOldOpensEveryLevel) {
     EXPECT_EQ(_PlayerPrefs::GetLevelNumber(), 12);
     EXPECT_GE(Progress::stored().total(), 24) << "the last gate needs 24 stars";
 }
+
+// A level given up (here after three seconds) shows no result: the player pauses it and plays it
+// again from the pause popup, and the next run of the same level starts afresh.
+TEST(ProgressionTest, AGivenUpLevelIsPlayedAgainFromThePausePopup) {
+    GameTestHost host;
+    scenes::registerGameScenes(host.scenes().registry());
+    autopilot::AutopilotOptions options;
+    options.levelTimeout = 3;
+    Autopilot& pilot = Autopilot::install(host, options);
+    host.scenes().loadScene(game::kMainMenuScene);
+    ASSERT_TRUE(host.advanceUntil([&] { return pilot.runs().size() >= 2; }, 60));
+    for (const LevelRun& run : pilot.runs()) {
+        EXPECT_EQ(run.level, 1);
+        EXPECT_FALSE(run.won);
+        EXPECT_EQ(run.end, autopilot::RunEnd::GaveUp);
+        EXPECT_NEAR(run.time, 3, 0.1) << "the second run's clock started from nothing";
+    }
+    EXPECT_EQ(_PlayerPrefs::GetLevelStars(1), 0);
+}
