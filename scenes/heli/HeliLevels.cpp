@@ -103,7 +103,7 @@ HeliLevel level11() {
     l.checkpoints = {{-34, 4.6f, -18}, {-24, 5.2f, -9}, {-12, 4.7f, -8}, {0, 4.2f, -15}, {12, 4.7f, -17},
                      {21, 5.2f, -7},   {21, 5, 6},      {12, 4.4f, 15},  {0, 4.6f, 22},  {-12, 5.2f, 30}};
     l.blocks = {
-        {{-22, 3, -20}, {3, 6, 3}, colours::red, true},
+        {{-12, 3, -26}, {3, 6, 3}, colours::red, true},
         {{-12, 2.5f, 7}, {3, 5, 3}, colours::blue, false},
         {{12, 2, -6}, {3, 4, 3}, colours::yellow, true},
         {{12, 3, 28}, {4, 6, 4}, colours::green, false},
