@@ -27,7 +27,7 @@ namespace {
 
 // A race is driven flat out; the course's bend speeds are for the goal levels.
 constexpr float kFlatOut = 1e9f;
-// A vehicle that has stayed this near one spot (m) is getting nowhere.
+// A vehicle that has stayed this near one spot (m) is getting nowhere (when no way is followed).
 constexpr float kStillRadius = 3.0f;
 // A helicopter lost this long (game s) before the level's loss was shot down; one lost at the
 // end went with the ground contact that lost the level (the loss comes 2 s after it).
@@ -217,10 +217,18 @@ void Autopilot::watchVehicle(float clock) {
         watching_ = vehicle != nullptr;
         stillSince_ = clock;
         if (vehicle) stillAt_ = vehicle->transform().position();
+        progressMark_ = pilot_ ? pilot_->progress() : -1;
     }
     if (!vehicle || options.stuckTimeout <= 0) return;
-    if (glm::distance(vehicle->transform().position(), stillAt_) > kStillRadius) {
+    // Getting on is getting a metre (or a point) further along the way, so a vehicle the game
+    // keeps putting back at the same place is not getting on; a pilot that follows no way gets
+    // on by moving.
+    const float progress = pilot_->progress();
+    const bool gotOn = progress >= 0 ? progress >= progressMark_ + 1
+                                     : glm::distance(vehicle->transform().position(), stillAt_) > kStillRadius;
+    if (gotOn) {
         stillAt_ = vehicle->transform().position();
+        progressMark_ = progress;
         stillSince_ = clock;
     } else if (clock - stillSince_ > options.stuckTimeout) {
         run_.note = "stuck";

@@ -50,8 +50,9 @@ struct AutopilotOptions {
     // ...or after this many real seconds: game time stands still while something holds the level
     // paused, and an attract mode must never wait for ever.
     double levelRealTimeout = 600;
-    // A level where the vehicle has stayed within a few metres of one spot for this many game
-    // seconds is given up as stuck (0: never).
+    // A level where the pilot has got no further along its way (or, following none, the vehicle
+    // has stayed within a few metres of one spot) for this many game seconds is given up as
+    // stuck (0: never).
     double stuckTimeout = 0;
     Player player = Player::Autopilot;
     // The child at the controls when `player` is `Child`: its age's setting and its seed (which
@@ -111,6 +112,7 @@ private:
     bool watching_ = false;
     engine::Vec3 stillAt_{0, 0, 0};
     float stillSince_ = 0;
+    float progressMark_ = -1;
     std::vector<float> helicoptersLostAt_;
     int panicsBefore_ = 0;
     std::vector<LevelRun> runs_;

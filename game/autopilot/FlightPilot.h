@@ -34,6 +34,7 @@ public:
     void step(float dt) override;
     void release() override;
     engine::Object* vehicle() const override;
+    float progress() const override { return static_cast<float>(next_); }
     // The flight-line point it is heading for.
     std::size_t waypoint() const { return next_; }
     bool firing() const { return firing_; }

@@ -56,6 +56,7 @@ public:
     const RouteLine& route() const { return route_; }
     void release() override;
     engine::Object* vehicle() const override { return &vehicle_; }
+    float progress() const override { return route_.progress(); }
 
 private:
     bool enemyAhead(engine::Vec3 pos, float speed, float dt);

@@ -91,6 +91,16 @@ engine::Prefab HelicopterFlightModelTemplate() {
     return {"HelicopterFlightModel", [](Object& root) {
                 auto& settings = root.addComponent<Heliwing::PhysicsModel::HelicopterPhysicSettings>();
                 settings.Id = "Helicopter";
+                // Forgiving for a child's late hands. Going down is slow: C held half a second
+                // too long lowers the hover by about a metre and a quarter, not five, so a late
+                // release no longer flies into the floor. Climbing is quick, so one short press
+                // of Space (a fifth of a second) lifts the helicopter out of the last metre above
+                // the ground or a toy, where it cannot steer. The engine is lost slowly and
+                // regained quickly for the same reason: less engine is less lift.
+                settings.HeightForceUpStep = 0.3f;
+                settings.HeightForceDownStep = 0.05f;
+                settings.EngineUpStep = 0.5f;
+                settings.EngineDownStep = 0.1f;
                 auto& model = root.addComponent<Heliwing::PhysicsModel::HelicopterPhysicsModel>();
                 model.PhysicSettings = &settings;
             }};
@@ -208,6 +218,9 @@ void BuildHelicopterBody(Object& root, const HelicopterBodyDesc& desc) {
         Object& outer = point(rocketObject, side < 0 ? "LeftPod" : "RightPod", {side, 0, 0.6f});
         rockets.MissileOuter.emplace_back(outer);
     }
+    // A rocket that bursts close by (in a ring the helicopter is about to fly through, or on a
+    // turret it is still near) must not hurt the helicopter that fired it.
+    minigun.IgnoreTag = rockets.IgnoreTag = {desc.tag};
 }
 
 engine::Prefab PlayerHelicopterTemplate(const HelicopterBodyDesc& desc) {

@@ -4,7 +4,10 @@
 // as ground (some of them fall apart when touched), the enemy turrets, and the goal zone.
 // Positions are world metres with the floor at y = 0; yaw is degrees about y, 0 facing +z and
 // 90 facing +x. Each level's ceiling comes from the flight model's lift limits (level 2: 6.8 m,
-// 5: 6.5 m, 8: 15.2 m, 11: 6.2 m), so every ring sits below its level's ceiling.
+// 5: 6.5 m, 8: 15.2 m, 11: 6.2 m), so every ring sits below its level's ceiling. Past the start
+// the line keeps 4 m or more above the floor: flying forward sits about a metre below the hover,
+// and C let go a moment late must still leave the helicopter clear of the last metre above the
+// ground, where it cannot steer. No course's goal lies straight ahead of its start.
 #pragma once
 
 #include <vector>

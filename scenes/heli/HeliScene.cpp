@@ -18,6 +18,7 @@
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
 #include "scenes/heli/HelicopterTemplate.h"
+#include "scenes/heli/LowFlightHintView.h"
 #include "scenes/heli/RadarDisplay.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/gameplay/HudUnderPopups.h"
@@ -76,6 +77,7 @@ void buildHeliScene(engine::Host& host) {
     controller.InputModel = &model;
 
     Heliwing::Controllers::UIGameController& hud = buildCombatHud(host, screen, controller);
+    if (engine::Object* playerUi = hud.PlayerUI.get()) buildLowFlightHint(*playerUi);
     Heliwing::Radar::RadarSystem& radar = buildRadar(host, levels::kRadarDistance);
     // The radar has a canvas and a camera of its own: both go under the popups with the HUD.
     if (auto* view = radar.object().getComponent<engine::Camera>()) screen.hudUnderPopups->views.emplace_back(*view);

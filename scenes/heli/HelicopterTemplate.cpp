@@ -66,6 +66,7 @@ void buildHelicopter(Object& root, const engine::MaterialPtr& skin) {
     homing.Ammo = homing.AmmoMax = 2;
     homing.ReloadTime = 5;
     homing.TimeToLock = 1;
+    homing.IgnoreTag = {root.tag()};
     homing.MissileOuter.emplace_back(homingObject);
 
     if (auto* source = root.getComponent<engine::AudioSource>()) source->setClip(rotorSound());

@@ -1,13 +1,15 @@
 // Hit points, death and the helicopter's ground rule.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
 #include "game/combat/DamageManager.h"
 #include "game/combat/DestroyHelicopter.h"
 #include "game/combat/PlayerDamageManager.h"
-#include "engine/ui/Canvas.h"
+#include "game/combat/WeaponLauncher.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "game/progress/GameManager.h"
 #include "scenes/common/GameplayScreen.h"
+#include "scenes/heli/HelicopterTemplate.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combattest {
@@ -178,6 +180,34 @@ TEST(GroundRuleTest, ADestroyHelicopterAboveTheTouchedGroundRemovesItsObjectWith
     EXPECT_FALSE(islandAlive);
     EXPECT_EQ(effects, 1);
     (void)ground;
+}
+
+// The helicopter's own rockets burst where they hit; close in front (a ring it is about to fly
+// through, a toy, a turret it is still near) the blast reaches the helicopter too, and must not
+// hurt it, while what else stands in the blast is hurt as ever.
+TEST(PlayerDamageTest, ItsOwnRocketsBurstingCloseByLeaveTheHelicopterUnhurt) {
+    for (const char* launcherName : {"Rockets", "HomingMissiles"}) {
+        SCOPED_TRACE(launcherName);
+        CombatWorld w;
+        w.inputController(false);
+        Object& heli =
+            w.host.instantiate(scenes::HeliScenePlayerTemplate(nullptr), {0, 5, 0}, engine::Quat{1, 0, 0, 0});
+        w.build("Wall", {0, 5, 3.5f}, [](Object& o) {
+            o.addComponent<BoxCollider>(BoxColliderDesc{.size = {6, 6, 1}});
+        });
+        Object& bystander = w.build("Bystander", {2.5f, 5, 2}, [](Object& o) {
+            o.setTag("Enemy");
+            o.addComponent<BoxCollider>(BoxColliderDesc{.size = {1, 1, 1}});
+            o.addComponent<DamageManager>();
+        });
+        w.seconds(1); // no launcher fires before game time FireRate
+        engine::Transform* at = heli.transform().find(launcherName);
+        ASSERT_NE(at, nullptr);
+        at->object().getComponent<Heliwing::Weapons::WeaponLauncher>()->Shoot();
+        w.seconds(0.5);
+        EXPECT_LT(bystander.getComponent<DamageManager>()->HP, 100) << "the rocket burst at the wall";
+        EXPECT_EQ(heli.getComponent<PlayerDamageManager>()->HP, 100);
+    }
 }
 
 } // namespace

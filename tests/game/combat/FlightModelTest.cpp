@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/combat/HelicopterPhysicSettings.h"
+#include "game/combat/PlayerDamageManager.h"
 #include "tests/game/combat/CombatWorld.h"
 
 namespace combattest {
@@ -24,6 +25,8 @@ struct Hover {
     Object* heli = nullptr;
     HelicopterPhysicsModel* model = nullptr;
     float height() const { return heli->transform().position().y; }
+    const Heliwing::PhysicsModel::HelicopterPhysicSettings& tuning() const { return *model->settings(); }
+    int hitPoints() const { return heli->getComponent<Heliwing::Weapons::PlayerDamageManager>()->HP; }
 };
 
 TEST(FlightModelTest, StartValuesComeFromTheLevel) {
@@ -48,13 +51,16 @@ TEST(FlightModelTest, ClimbingStopsAtEachLevelsCeilingAndTheHelicopterSettlesBel
         const float start = h.model->CurrentHeightForce();
         h.w.holdAxis("Shift", 1);
         h.w.steps(1);
-        EXPECT_NEAR(h.model->CurrentHeightForce(), start + 0.2f, 1e-4f) << "one climb step, level " << c.level;
+        EXPECT_NEAR(h.model->CurrentHeightForce(), start + h.tuning().HeightForceUpStep, 1e-4f)
+            << "one climb step, level " << c.level;
         h.w.steps(c.climbSteps);
         const float reached = h.model->CurrentHeightForce();
         if (c.ceiling > 0) {
             EXPECT_FLOAT_EQ(reached, c.ceiling) << "level " << c.level;
         } else {
-            EXPECT_NEAR(reached, start + 0.2f * (c.climbSteps + 1), 1e-3f) << "no ceiling in level " << c.level;
+            EXPECT_NEAR(reached, start + h.tuning().HeightForceUpStep * static_cast<float>(c.climbSteps + 1),
+                        1e-3f)
+                << "no ceiling in level " << c.level;
         }
         h.w.holdAxis("Shift", 0);
         h.w.seconds(10);
@@ -68,7 +74,7 @@ TEST(FlightModelTest, ClimbingStopsAtEachLevelsCeilingAndTheHelicopterSettlesBel
 TEST(FlightModelTest, EngineAtZeroGivesNoLiftNoDriveAndNoClimb) {
     Hover h(2);
     h.w.holdAxis("Energy", -1);
-    h.w.seconds(2.5); // 60 / 0.5 per step = 120 steps
+    h.w.steps(static_cast<int>(60 / h.tuning().EngineDownStep) + 2);
     EXPECT_FLOAT_EQ(h.model->EngineForce(), 0) << "never negative";
     EXPECT_FLOAT_EQ(h.model->EngineValue(), 0);
     h.w.holdAxis("Energy", 0);
@@ -83,13 +89,18 @@ TEST(FlightModelTest, EngineAtZeroGivesNoLiftNoDriveAndNoClimb) {
 }
 
 TEST(FlightModelTest, EngineStepsClampAtBothEnds) {
+    Hover tuned(2);
+    const float up = tuned.tuning().EngineUpStep, down = tuned.tuning().EngineDownStep;
     struct Case {
         float start;
         A code;
         float expected;
     };
-    const Case cases[] = {{0.3f, A::EngineDownSpeedPressed, 0}, {59.9f, A::EngineUpSpeedPressed, 60},
-                          {30, A::EngineUpSpeedPressed, 30.2f}, {30, A::EngineDownSpeedPressed, 29.5f}};
+    // Less than one step from either end stops at that end.
+    const Case cases[] = {{0.6f * down, A::EngineDownSpeedPressed, 0},
+                          {60 - 0.5f * up, A::EngineUpSpeedPressed, 60},
+                          {30, A::EngineUpSpeedPressed, 30 + up},
+                          {30, A::EngineDownSpeedPressed, 30 - down}};
     for (const Case& c : cases) {
         Hover h(2);
         h.model->engineForce = c.start;
@@ -120,10 +131,98 @@ TEST(FlightModelTest, OnTheGroundMovingAndTurningAreIgnoredButEngineAndClimbWork
     EXPECT_NEAR(heli.transform().position().x, at.x, 1e-3f);
     EXPECT_NEAR(heli.transform().position().z, at.z, 1e-3f);
     EXPECT_NEAR(heli.transform().eulerAngles().y, yaw, 0.05f) << "no turn on the ground";
-    EXPECT_NEAR(model->EngineForce(), 2.0f, 1e-3f) << "engine actions still work";
+    EXPECT_NEAR(model->EngineForce(), 10 * model->settings()->EngineUpStep, 1e-3f)
+        << "engine actions still work";
     w.holdAxis("Shift", 1);
     w.steps(1);
     EXPECT_GT(model->CurrentHeightForce(), 13.0f) << "climb actions still work";
+}
+
+// A child lets go of a key a moment late: 0.3 s is a seven-year-old's reaction, 0.5 s one with
+// the key held on a little longer still. Hovering at the start or flying on at the lowest
+// height of a course, C (or the engine's minus key) held that long must leave the helicopter
+// above the last metre, where the keys stop steering, and off the floor.
+TEST(FlightModelTest, ADescendOrEngineKeyHeldAMomentTooLongLeavesTheHelicopterSteerable) {
+    struct Case {
+        const char* what;
+        float hover; // where the lift set before the slip hovers
+        bool flyingOn;
+        const char* axis;
+        double held;
+    };
+    const Case cases[] = {
+        {"C at the start", 3.2f, false, "Shift", 0.3},
+        {"C at the start", 3.2f, false, "Shift", 0.5},
+        {"C flying on at 4 m", 4, true, "Shift", 0.3},
+        {"C flying on at 4 m", 4, true, "Shift", 0.5},
+        {"engine minus at the start", 3.2f, false, "Energy", 0.5},
+        {"engine minus flying on at 4 m", 4, true, "Energy", 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " for " + std::to_string(c.held) + " s");
+        Hover h(2, {0, c.hover, 0});
+        h.model->currentHeightForce = c.hover + 9.8f;
+        h.w.holdAxis("Vertical", c.flyingOn ? 1.0f : 0.0f);
+        h.w.seconds(3);
+        ASSERT_FALSE(h.model->isOnGround);
+        h.w.holdAxis(c.axis, -1);
+        float lowest = h.model->DistanceToGround();
+        bool steered = true;
+        for (int i = 0; i < static_cast<int>(c.held / kStep + 0.5) + 200; ++i) {
+            if (i == static_cast<int>(c.held / kStep + 0.5)) h.w.holdAxis(c.axis, 0);
+            h.w.steps(1);
+            lowest = std::min(lowest, h.model->DistanceToGround());
+            steered = steered && !h.model->isOnGround;
+        }
+        EXPECT_TRUE(steered) << "it sank into the last metre: " << lowest << " m to the ground";
+        EXPECT_GT(lowest, 1.2f);
+        EXPECT_EQ(h.hitPoints(), 100) << "it touched the floor";
+    }
+}
+
+// In the last metre above the ground (or above a toy it landed on) forward and turn keys do
+// nothing; one short press of Space brings it up to where they work again, and it stays there.
+TEST(FlightModelTest, InTheLastMetreOnlyClimbingWorksAndOneShortPressLiftsItOut) {
+    struct Case {
+        const char* what;
+        bool onAToy;
+        float lift; // the lift it was left with
+    };
+    const Case cases[] = {{"hovering just above the floor", false, 9.8f + 0.95f},
+                          {"resting on a toy after C was held on", true, 9.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CombatWorld w(2);
+        w.ground();
+        if (c.onAToy) w.pad({0, 0.3f, 0});
+        w.inputController(false);
+        Object& heli = w.helicopter({0, c.onAToy ? 1.05f : 1.3f, 0});
+        w.steps(1);
+        HelicopterPhysicsModel* model = CombatWorld::flight(heli);
+        auto& hp = *heli.getComponent<Heliwing::Weapons::PlayerDamageManager>();
+        model->currentHeightForce = c.lift;
+        w.seconds(3);
+        ASSERT_TRUE(model->isOnGround) << model->DistanceToGround() << " m up";
+        w.holdAxis("Vertical", 1);
+        w.holdAxis("TurnForce", 1);
+        w.seconds(0.5);
+        EXPECT_FLOAT_EQ(model->hMove.y, 0) << "forward does nothing down here";
+        w.holdAxis("Vertical", 0);
+        w.holdAxis("TurnForce", 0);
+
+        w.holdAxis("Shift", 1);
+        w.seconds(0.2);
+        w.holdAxis("Shift", 0);
+        w.seconds(1.5);
+        EXPECT_FALSE(model->isOnGround) << model->DistanceToGround() << " m up";
+        EXPECT_GT(model->DistanceToGround(), 1.2f);
+        w.holdAxis("Vertical", 1);
+        w.seconds(1);
+        EXPECT_GT(model->hMove.y, 0.9f) << "forward works again";
+        EXPECT_GT(heli.transform().position().z, 1.0f);
+        EXPECT_FALSE(model->isOnGround) << "and it stays up";
+        EXPECT_EQ(hp.HP, 100) << "it never touched the floor";
+    }
 }
 
 TEST(FlightModelTest, ForwardRampsUpInHalfASecondAndDriftsBackWhenReleased) {

@@ -55,7 +55,11 @@ TEST(HeliLevelsDataTest, EverythingOfACourseHangsOnItsLineBelowTheCeiling) {
             EXPECT_LT(distanceToRoute(level.route, cp), 0.6f) << "checkpoint";
         for (const Vec3& p : level.route) {
             EXPECT_LE(p.y, ceilingOf(level.level) - 0.5f) << "reachable below the ceiling";
-            EXPECT_GE(p.y, 2.5f) << "clear of the floor";
+            // Flying on sits a metre below the hover, and a late hand on C takes another metre
+            // or so: the line leaves that much over the last metre, where steering stops.
+            if (&p != &level.route.front()) {
+                EXPECT_GE(p.y, 4.0f) << "clear of the floor";
+            }
         }
         const Vec3 end = level.route.back(), lo = level.goal.centre - 0.5f * level.goal.size,
                    hi = level.goal.centre + 0.5f * level.goal.size;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "engine/input/Input.h"
 #include "game/gameplay/GamePlayScript.h"
 #include "scenes/common/LevelPars.h"
 #include "tests/scenes/heli/HeliSceneKit.h"
@@ -49,6 +50,25 @@ TEST_P(HeliLevelsFlightTest, AGoodKeyFlightEarnsThreeStarsAndASteadyOrOrdinaryOn
                                 << level.route.size();
         EXPECT_GE(GamePlayScript::Static->tempStar, c.leastStars);
         EXPECT_EQ(_PlayerPrefs::GetLevelStars(level.level), GamePlayScript::Static->tempStar);
+    }
+}
+
+// No course is won with three stars by holding one key: forward flies straight past the goal
+// (or into a toy), sideways circles, and the rest hold the helicopter where it is.
+TEST_P(HeliLevelsFlightTest, HoldingOneKeyAloneEarnsNoThreeStars) {
+    const int level = GetParam();
+    const int par = scenes::parTimes()[static_cast<std::size_t>(level - 1)];
+    for (const engine::Key key : {engine::Key::W, engine::Key::A, engine::Key::D, engine::Key::Space}) {
+        SCOPED_TRACE("key " + std::to_string(static_cast<int>(key)) + " on level " + std::to_string(level));
+        GameTestHost host;
+        openHeliLevel(host, level);
+        host.service<engine::Input>().setKey(key, true);
+        // Three stars need the goal by the par time.
+        host.advanceUntil(heliLevelEnded, par + 1);
+        host.advanceSeconds(1.5);
+        const GameManager& record = GameManager::Instance();
+        EXPECT_FALSE(record.win && GamePlayScript::Static->tempStar == 3)
+            << "won in " << record.timeCounter << " s";
     }
 }
 

@@ -96,6 +96,7 @@ TEST(HeliSceneTest, EachLevelStartsOneHelicopterAtItsSpawnWithTheHudAndTheRadarO
         EXPECT_EQ(textOf(host, "BulletCount"), "10/10") << "the minigun is selected first";
         EXPECT_TRUE(named(host, "WeaponIcon")->getComponent<Image>()->sprite()) << "the minigun's icon shows";
         EXPECT_FALSE(shown(host, "RocketAlarm"));
+        EXPECT_FALSE(shown(host, "TooLow")) << "a new helicopter is not too low";
 
         auto* follow = host.findObjectOfType<FollowTargetCamera>();
         ASSERT_NE(follow, nullptr);
@@ -222,6 +223,46 @@ TEST(HeliSceneTest, TouchingTheFloorFailsTheLevelOnceAndTheHelicopterStays) {
     EXPECT_EQ(hitPoints(*helicopter(host)), 50);
     host.advanceSeconds(3);
     EXPECT_EQ(countReported(host, "LevelFailed"), 1) << "sitting on the floor fails the level once";
+}
+
+// Going down too far, the hint says how to climb out before the keys stop steering; a short
+// press of Space brings the helicopter back up and the hint goes. On the on-screen controls it
+// names the lift slider, also while the helicopter sits in the last metre and cannot steer.
+TEST(HeliSceneTest, FlyingTooLowTheHintSaysHowToClimbOutInTheWordsOfTheControlsInUse) {
+    GameTestHost host;
+    openHeliLevel(host, 2);
+    Input& input = host.service<Input>();
+    // Off the landing pad first, then down.
+    input.setKey(Key::W, true);
+    host.advanceSeconds(1.5);
+    input.setKey(Key::W, false);
+    EXPECT_FALSE(shown(host, "TooLow"));
+    input.setKey(Key::C, true);
+    ASSERT_TRUE(host.advanceUntil([&] { return shown(host, "TooLow"); }, 10)) << "no hint on the way down";
+    input.setKey(Key::C, false);
+    auto words = [&] {
+        Transform* caption = named(host, "TooLow")->transform().find("Banner/Caption");
+        return caption ? caption->object().getComponent<Text>()->text() : "<none>";
+    };
+    EXPECT_EQ(words(), "Too low! Press Space to climb");
+    EXPECT_FALSE(flightOf(*helicopter(host))->isOnGround) << "the warning comes while it still steers";
+
+    input.setKey(Key::Space, true);
+    host.advanceSeconds(0.2);
+    input.setKey(Key::Space, false);
+    ASSERT_TRUE(host.advanceUntil([&] { return !shown(host, "TooLow"); }, 3)) << "the hint stayed";
+    host.advanceSeconds(2);
+    EXPECT_FALSE(shown(host, "TooLow")) << "up again, and it stays away";
+    EXPECT_FALSE(heliLevelEnded()) << "the press came in time";
+
+    tap(host, "BtnInput");
+    ASSERT_TRUE(shown(host, "HelicopterControls"));
+    // Hovering in the last metre above the sand, where it cannot steer.
+    flightOf(*helicopter(host))->currentHeightForce = 9.8f + 0.95f;
+    ASSERT_TRUE(host.advanceUntil([&] { return flightOf(*helicopter(host))->isOnGround; }, 10));
+    EXPECT_TRUE(shown(host, "TooLow"));
+    EXPECT_EQ(words(), "Too low! Slide Up to climb");
+    EXPECT_FALSE(heliLevelEnded());
 }
 
 TEST(HeliSceneTest, FlyingIntoABreakingBlockBreaksItFailsTheLevelAndTakesItOffTheRadar) {
