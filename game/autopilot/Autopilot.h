@@ -45,8 +45,10 @@ struct AutopilotOptions {
     double menuPause = 1.7;
     double tapPause = 0.25;
     double resultPause = 2.5;
-    // A level not over after this many game seconds is given up.
+    // A level not over after this many game seconds is given up, or after this many times its
+    // par if that is longer (0: the par does not count).
     double levelTimeout = 400;
+    double levelTimeoutPars = 0;
     // A level where the pilot has got no further along its way (or, following none, the vehicle
     // has stayed within a few metres of one spot) for this many game seconds is given up as
     // stuck (0: never).
@@ -94,6 +96,8 @@ private:
     // Gives up a level whose vehicle has got nowhere for `stuckTimeout`, and counts the
     // helicopters shot down.
     void watchVehicle(float clock);
+    // Game seconds this level is given before it is given up.
+    double patience() const;
     // The screen has been looked at long enough for the next tap.
     bool ready() const { return sceneAge_ >= options.menuPause && sinceAction_ >= options.tapPause; }
     void tapped() { sinceAction_ = 0; }
