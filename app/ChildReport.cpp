@@ -214,6 +214,8 @@ void printPars(const std::vector<LevelSummary>& levels, int years) {
 int runChildReport(const GameOptions& o) {
     const int years = o.child != 0 ? o.child : 9;
     autopilot::AutopilotOptions base;
+    base.levelTimeout = kChildGivesUpAfter;
+    base.levelTimeoutPars = kGivesUpAfterPars;
     base.stuckTimeout = kChildStuckAfter;
     base.player = o.oneKey ? autopilot::Player::OneKey : autopilot::Player::Child;
     base.child = *autopilot::ChildSetting::forAge(years);
@@ -228,8 +230,6 @@ int runChildReport(const GameOptions& o) {
             // The seed's remainder by four picks the kind of child (normal, full gas, cautious,
             // by eye); the level's thousands give each level its own children of those kinds.
             play.options.seed = static_cast<std::uint64_t>(level) * 1000 + static_cast<std::uint64_t>(seed);
-            play.options.levelTimeout =
-                std::max(kChildGivesUpAfter, kGivesUpAfterPars * pars[static_cast<std::size_t>(level - 1)]);
             plays.push_back(play);
         }
     }

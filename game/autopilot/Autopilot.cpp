@@ -1,5 +1,6 @@
 #include "game/autopilot/Autopilot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Host.h"
@@ -202,10 +203,17 @@ void Autopilot::gameplay() {
     if (pilot_ && !beforeGo) pilot_->step(time().deltaTime());
     watchVehicle(record.timeCounter);
     if (levelOver_) return;
-    if (record.timeCounter > options.levelTimeout) {
+    if (record.timeCounter > patience()) {
         run_.note = "timed out";
         endLevel();
     }
+}
+
+double Autopilot::patience() const {
+    const GamePlayScript* screen = GamePlayScript::Static.get();
+    const auto index = static_cast<std::size_t>(level_ - 1);
+    const int par = screen && index < screen->finalTime.size() ? screen->finalTime[index] : 0;
+    return std::max(options.levelTimeout, options.levelTimeoutPars * par);
 }
 
 void Autopilot::watchVehicle(float clock) {

@@ -45,8 +45,10 @@ struct AutopilotOptions {
     double menuPause = 1.7;
     double tapPause = 0.25;
     double resultPause = 2.5;
-    // A level not over after this many game seconds is given up.
+    // A level not over after this many game seconds is given up, or after this many times its
+    // par if that is longer (0: the par does not count).
     double levelTimeout = 400;
+    double levelTimeoutPars = 0;
     // ...or after this many real seconds: game time stands still while something holds the level
     // paused, and an attract mode must never wait for ever.
     double levelRealTimeout = 600;
@@ -99,6 +101,8 @@ private:
     // Gives up a level whose vehicle has got nowhere for `stuckTimeout`, and counts the
     // helicopters shot down.
     void watchVehicle(float clock);
+    // Game seconds this level is given before it is given up.
+    double patience() const;
     // The screen has been looked at long enough for the next tap.
     bool ready() const { return sceneAge_ >= options.menuPause && sinceAction_ >= options.tapPause; }
     void tapped() { sinceAction_ = 0; }

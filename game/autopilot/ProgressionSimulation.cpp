@@ -18,8 +18,10 @@ std::vector<std::optional<int>> ProgressionSimulation::playsToOpen(int level, in
                                                                    std::uint64_t seed) const {
     std::vector<std::optional<int>> out;
     if (!complete()) return out;
-    ChildRandom random(seed);
     for (int child = 0; child < children; ++child) {
+        // Each child draws from its own generator, so the same child plays the same whatever
+        // level is asked about (and opens level 10 no sooner than level 7).
+        ChildRandom random(seed * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(child));
         ProgressView progress;
         std::optional<int> opened;
         int lost = 0;

@@ -113,6 +113,10 @@ TEST(ProgressionSimulationTest, LossesCostPlaysAndAnUnwinnableLevelShutsTheRest)
     EXPECT_NEAR(sum / 4001, 2.0, 0.1) << "one win in two plays on average";
     EXPECT_EQ(halfTheTime.playsToOpen(2, 101, 5), halfTheTime.playsToOpen(2, 101, 5))
         << "same seed, same figures";
+    // The same children asked about the next level: level 2 never loses, so each needs exactly
+    // one play more for level 3 than for level 2.
+    const auto toLevel2 = halfTheTime.playsToOpen(2, 101, 5), toLevel3 = halfTheTime.playsToOpen(3, 101, 5);
+    for (std::size_t i = 0; i < toLevel2.size(); ++i) EXPECT_EQ(*toLevel3[i], *toLevel2[i] + 1) << "sorted child " << i;
 
     outcomes = always(3);
     outcomes[2] = {{false, 0}};

@@ -182,19 +182,21 @@ TEST(ProgressionTest, AShutStarGateIsOpenedByReplayingForStars) {
     for (int level = 1; level <= 12; ++level) EXPECT_GT(_PlayerPrefs::GetLevelStars(level), 0) << "level " << level;
 }
 
-// A seven-year-old (the child model on a fixed seed) from a fresh start: it loses levels and
-// plays them again, replays won ones for stars when a gate is shut, and still opens every level
-// within an hour and a half of play.
+// A seven-year-old (the child model on a fixed seed, a child of the normal kind) from a fresh
+// start: it loses levels and plays them again, replays won ones for stars when a gate is shut,
+// and still opens every level within an hour and a half of play.
 TEST(ProgressionTest, ASevenYearOldOpensEveryLevel) {
-    GTEST_SKIP() << "waits for the child tuning from the races-recovery and heli-flight branches: before it the "
-                    "7-year setting wins no race (level 4 never opens)";
+    GTEST_SKIP() << "waits for the races-recovery and heli-flight tuning (before it a 7-year-old wins no race, so "
+                    "level 4 never opens) and for the 24-star gate: with those branches merged and the 9-year "
+                    "pars, this child earns two stars on every course and stops at 21 stars with level 9 open";
     GameTestHost host;
     _PlayerPrefs::SetPolicy(1);
     autopilot::AutopilotOptions options;
     options.player = autopilot::Player::Child;
     options.child = *autopilot::ChildSetting::forAge(7);
-    options.seed = 7;
+    options.seed = 8;
     options.levelTimeout = 300;
+    options.levelTimeoutPars = 4;
     options.stuckTimeout = 30;
     int visits = 0;
     const std::vector<LevelRun> runs = playThrough(host, visits, options, {.untilOpen = 12, .mostMinutes = 90});
