@@ -63,6 +63,13 @@ pp_print_stage_times() {
     printf '  %-18s %s\n' "${PP_STAGE_NAMES[$i]}" "$(pp_format_seconds "${PP_STAGE_SECONDS[$i]}")"
   done
   printf '  %-18s %s\n' total "$(pp_format_seconds $(($(date +%s) - PP_RUN_START)))"
+  # The processor time the stages used, which a busy machine stretches far less than the wall time
+  # (`times` runs in this shell: in a subshell it would count only the subshell's children).
+  local cpu
+  cpu=$(mktemp)
+  times >"$cpu"
+  echo "  processor time of the stages (user, system): $(tail -n 1 "$cpu")"
+  rm -f "$cpu"
   if [ -n "${PP_CCACHE_BEFORE:-}" ]; then
     local after
     after=$(pp_ccache_counts)
