@@ -1,8 +1,13 @@
-// The reason texts both image decoders give, so a refused picture reads the same whatever its format.
+// The reason texts both image decoders give, so a refused picture reads the same whatever its format,
+// and the pixel allocation they share.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
+
+#include "engine/render/Texture.h"
 
 namespace engine::image_refusal {
 
@@ -23,6 +28,19 @@ inline std::string outOfMemory(std::uint64_t width, std::uint64_t height) {
 
 inline std::string damaged(const char* library, const std::string& detail) {
     return "the image is damaged (" + std::string(library) + ": " + detail + ")";
+}
+
+// The pixels' memory may not be had at the sizes the limits allow: that refuses the picture, and the
+// decoder's own struct is still freed by the caller. Out of line, so no string or shared pointer lives
+// in a frame that a decoder's longjmp may leave. `Read` has a `texture` and an `error`.
+template <class Read> [[gnu::noinline]] bool makeTexture(Read& read, int width, int height) {
+    try {
+        read.texture = std::make_shared<Texture>(width, height);
+        return true;
+    } catch (const std::bad_alloc&) {
+        read.error = outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
+        return false;
+    }
 }
 
 } // namespace engine::image_refusal

@@ -82,18 +82,6 @@ void onProgress(j_common_ptr info) {
     read.error = image_refusal::tooManyPixels(width, height, read.limits->maxPixels);
 }
 
-// The pixels' memory may not be had at the sizes the limits allow: that refuses the picture, and the
-// decoder's own struct is still freed by the caller.
-[[gnu::noinline]] bool makeTexture(JpegRead& read, int width, int height) {
-    try {
-        read.texture = std::make_shared<Texture>(width, height);
-        return true;
-    } catch (const std::bad_alloc&) {
-        read.error =
-            image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
-        return false;
-    }
-}
 
 // Only trivially destructible locals from here on: a longjmp may leave at any libjpeg call.
 bool readInto(jpeg_decompress_struct& info, JpegRead& read, std::string_view bytes) {
@@ -126,7 +114,7 @@ bool readInto(jpeg_decompress_struct& info, JpegRead& read, std::string_view byt
 
     const auto width = static_cast<int>(info.output_width);
     const auto height = static_cast<int>(info.output_height);
-    if (!makeTexture(read, width, height)) return false;
+    if (!image_refusal::makeTexture(read, width, height)) return false;
     auto* pixels = reinterpret_cast<JSAMPLE*>(read.texture->mutablePixels().data());
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + static_cast<std::size_t>(info.output_scanline) * width * 4;

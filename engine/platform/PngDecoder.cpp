@@ -70,18 +70,6 @@ constexpr int unusedChunkCount = sizeof unusedChunks / 5;
     read.error = image_refusal::tooManyPixels(width, height, read.limits->maxPixels);
 }
 
-// The pixels' memory may not be had at the sizes the limits allow: that refuses the picture, and the
-// decoder's own struct is still freed by the caller.
-[[gnu::noinline]] bool makeTexture(PngRead& read, int width, int height) {
-    try {
-        read.texture = std::make_shared<Texture>(width, height);
-        return true;
-    } catch (const std::bad_alloc&) {
-        read.error =
-            image_refusal::outOfMemory(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height));
-        return false;
-    }
-}
 
 // Only trivially destructible locals from here on: a longjmp may leave at any libpng call.
 bool readInto(png_structp png, png_infop info, PngRead& read) {
@@ -123,7 +111,7 @@ bool readInto(png_structp png, png_infop info, PngRead& read) {
         return false;
     }
 
-    if (!makeTexture(read, static_cast<int>(width), static_cast<int>(height))) return false;
+    if (!image_refusal::makeTexture(read, static_cast<int>(width), static_cast<int>(height))) return false;
     auto* pixels = reinterpret_cast<png_bytep>(read.texture->mutablePixels().data());
     for (int pass = 0; pass < passes; ++pass)
         for (png_uint_32 y = 0; y < height; ++y)
