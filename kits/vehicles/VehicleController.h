@@ -37,9 +37,9 @@ public:
     // to `least` of it at fullDegrees; turning back toward the way is never touched, nor is
     // any driving below minSpeed (m/s) or backing up.
     struct OvershootEase {
-        float freeDegrees = 6.0f;
-        float fullDegrees = 25.0f;
-        float least = 0.1f;
+        float freeDegrees = 4.0f;
+        float fullDegrees = 18.0f;
+        float least = 0.05f;
         float minSpeed = 2.0f;
     } overshootEase;
     // The share of `steer` (-1..1, right positive) the player keeps, heading `forward` at `speed`.
