@@ -17,8 +17,8 @@ public:
     engine::Ref<kits::vehicles::VehicleController> vehicle;
     engine::Ref<VehicleRecovery> recovery;
     // Metres ahead along the course, and more per m/s of speed.
-    float lookAhead = 5.0f;
-    float lookAheadPerSpeed = 0.5f;
+    float lookAhead = 4.0f;
+    float lookAheadPerSpeed = 0.4f;
     // Further than this (m) from the course line there is no way ahead to ease toward.
     float offWay = 4.0f;
 

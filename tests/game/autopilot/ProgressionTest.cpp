@@ -185,8 +185,8 @@ TEST(ProgressionTest, AShutStarGateIsOpenedByReplayingForStars) {
 // A seven-year-old (the child model on a fixed seed, a child of the normal kind) from a fresh
 // start: it loses levels and plays them again, replays won ones for stars when a gate is shut,
 // and still opens every level within an hour and a half of play. The seed is a middling child:
-// of the normal-kind seeds 0, 4, ..., 28 every one opens level 12, in 13 to 46 level plays, and
-// this one takes 26, about the middle of them.
+// of the normal-kind seeds 0, 4, ..., 28 every one opens level 12, in 10 to 24 level plays, and
+// this one takes 20, about the middle of them.
 TEST(ProgressionTest, ASevenYearOldOpensEveryLevel) {
     GameTestHost host;
     _PlayerPrefs::SetPolicy(1);
