@@ -65,6 +65,19 @@ engine::Rigidbody* VehicleController::body() const {
     return getComponent<engine::Rigidbody>();
 }
 
+float VehicleController::overshootShare(float steer, engine::Vec3 forward, float speed) const {
+    const OvershootEase& e = overshootEase;
+    const engine::Vec3 f{forward.x, 0, forward.z}, w{wayAhead.x, 0, wayAhead.z};
+    if (!(speed >= e.minSpeed) || glm::length(w) < 1e-3f || glm::length(f) < 1e-3f || !std::isfinite(steer)) return 1;
+    // Of the same sign as a steer that turns the car further away from the way.
+    const float off = glm::degrees(std::atan2(f.x * w.z - f.z * w.x, glm::dot(f, w)));
+    if (steer * off <= 0) return 1;
+    const float span = e.fullDegrees - e.freeDegrees;
+    const float t = span > 0 ? std::clamp((std::abs(off) - e.freeDegrees) / span, 0.0f, 1.0f)
+                             : (std::abs(off) > e.freeDegrees ? 1.0f : 0.0f);
+    return 1.0f + (e.least - 1.0f) * t;
+}
+
 void VehicleController::fixedUpdate() {
     DriveInput input;
     const float dt = time().fixedDeltaTime();
@@ -84,6 +97,7 @@ void VehicleController::fixedUpdate() {
         input = parts.drive;
         keySteer_.tuning = keySteering;
         input.steer = std::clamp(input.steer + keySteer_.step(parts.onOffSteer, speed(), dt), -1.0f, 1.0f);
+        input.steer *= overshootShare(input.steer, transform().forward(), speed());
     }
     if (engineStopped_) {
         input.throttle = 0;

@@ -29,6 +29,21 @@ public:
     float boostDelay = 0.1f;
     // How the player's keys and arrow buttons swing the steering in and out.
     KeySteeringTuning keySteering;
+    // Where the way goes on from here (flat, in the world), kept up to date by the level; zero
+    // when there is no way to follow. A player's turn held on past it is eased off (see
+    // overshootEase), so a key let go late swings the car a little past the road, not round.
+    engine::Vec3 wayAhead{0, 0, 0};
+    // Turning further away from wayAhead keeps full steering up to freeDegrees off it and falls
+    // to `least` of it at fullDegrees; turning back toward the way is never touched, nor is
+    // any driving below minSpeed (m/s) or backing up.
+    struct OvershootEase {
+        float freeDegrees = 4.0f;
+        float fullDegrees = 18.0f;
+        float least = 0.05f;
+        float minSpeed = 2.0f;
+    } overshootEase;
+    // The share of `steer` (-1..1, right positive) the player keeps, heading `forward` at `speed`.
+    float overshootShare(float steer, engine::Vec3 forward, float speed) const;
 
     void setExternalControl(bool on) { externalControl = on; }
     void setExternalInput(const DriveInput& input) { externalInput_ = input; }

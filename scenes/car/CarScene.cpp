@@ -7,11 +7,14 @@
 #include "game/SceneNames.h"
 #include "engine/render/TextureFactory.h"
 #include "game/effects/ChangeTexture.h"
+#include "game/gameplay/CourseWayAhead.h"
 #include "game/gameplay/EnemyHit.h"
 #include "game/gameplay/Game_Controller.h"
+#include "game/gameplay/VehicleRecovery.h"
 #include "game/progress/_PlayerPrefs.h"
 #include "kits/vehicles/ChaseCamera.h"
 #include "kits/vehicles/ToyCarBuilder.h"
+#include "kits/vehicles/VehicleController.h"
 #include "scenes/car/CarRaceLayout.h"
 #include "scenes/common/Decoration.h"
 #include "scenes/common/GameplayScreen.h"
@@ -83,7 +86,11 @@ void buildCarScene(engine::Host& host) {
     // Seeded per level: each level shows its own skin, the same one every time it is played.
     paint.seed = 0x70c4a5u + static_cast<std::uint64_t>(_PlayerPrefs::GetCurrentLevelNumber());
     // The road is 3 m wide: a car further off it than a wobble takes it is off the way.
-    addVehicleRecovery(host, screen, car, {.standHeight = levels::kCarStandHeight, .reach = 7, .backOff = 10});
+    VehicleRecovery& recovery =
+        addVehicleRecovery(host, screen, car, {.standHeight = levels::kCarStandHeight, .reach = 7, .backOff = 10});
+    auto& wayAhead = car.addComponent<CourseWayAhead>();
+    wayAhead.vehicle = car.getComponent<kits::vehicles::VehicleController>();
+    wayAhead.recovery = &recovery;
     car.setActive(false);
     setUp.player = car;
     addCarRace(host, screen, car);

@@ -11,27 +11,27 @@ namespace scenes {
 // minute slower. The races store three stars whatever the time; their pars set the stars the
 // result popup reveals. To measure again after a change to a level:
 //   ./play --headless --pars --child-seeds 24
-// Measured on the levels as the races, recovery and helicopter tuning left them (runs won of 24,
-// the median of the wins beside the par):
-//   level  1: 24, 18.36 s -> 19        level  7: 24, 38.17 s -> 38
+// Measured on the levels as the races, recovery, helicopter tuning and the car's easing of a turn
+// held on past the way left them (runs won of 24, the median of the wins beside the par):
+//   level  1: 24, 17.11 s -> 18        level  7: 24, 33.46 s -> 33
 //   level  2: 24, 30.42 s -> 31        level  8: 24, 38.97 s -> 39
 //   level  3: 24, 115.14 s -> 112      level  9: 24, 162.59 s -> 161
-//   level  4: 21, 36.22 s -> 37        level 10: 21, 51.28 s -> 53
-//   level  5: 20, 43.63 s -> 44        level 11: 21, 61.82 s -> 63
-//   level  6: 24, 76.97 s -> 77        level 12: 24, 175.80 s -> 173
+//   level  4: 24, 28.92 s -> 29        level 10: 24, 42.81 s -> 43
+//   level  5: 24, 42.94 s -> 43        level 11: 24, 59.93 s -> 60
+//   level  6: 24, 66.22 s -> 66        level 12: 24, 175.80 s -> 173
 std::vector<int> parTimes() {
     return {
-        19,  // 1  car
+        18,  // 1  car
         31,  // 2  helicopter
         112, // 3  boat race
-        37,  // 4  car
-        44,  // 5  helicopter
-        77,  // 6  car race
-        38,  // 7  car
+        29,  // 4  car
+        43,  // 5  helicopter
+        66,  // 6  car race
+        33,  // 7  car
         39,  // 8  helicopter
         161, // 9  boat race
-        53,  // 10 car
-        63,  // 11 helicopter
+        43,  // 10 car
+        60,  // 11 helicopter
         173, // 12 boat race
     };
 }

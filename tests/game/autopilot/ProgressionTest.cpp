@@ -184,17 +184,16 @@ TEST(ProgressionTest, AShutStarGateIsOpenedByReplayingForStars) {
 
 // A seven-year-old (the child model on a fixed seed, a child of the normal kind) from a fresh
 // start: it loses levels and plays them again, replays won ones for stars when a gate is shut,
-// and still opens every level within an hour and a half of play.
+// and still opens every level within an hour and a half of play. The seed is a middling child:
+// of the normal-kind seeds 0, 4, ..., 28 every one opens level 12, in 10 to 24 level plays, and
+// this one takes 20, about the middle of them.
 TEST(ProgressionTest, ASevenYearOldOpensEveryLevel) {
-    GTEST_SKIP() << "waits for the races-recovery and heli-flight tuning (before it a 7-year-old wins no race, so "
-                    "level 4 never opens) and for the 24-star gate: with those branches merged and the 9-year "
-                    "pars, this child earns two stars on every course and stops at 21 stars with level 9 open";
     GameTestHost host;
     _PlayerPrefs::SetPolicy(1);
     autopilot::AutopilotOptions options;
     options.player = autopilot::Player::Child;
     options.child = *autopilot::ChildSetting::forAge(7);
-    options.seed = 8;
+    options.seed = 0;
     options.levelTimeout = 300;
     options.levelTimeoutPars = 4;
     options.stuckTimeout = 30;

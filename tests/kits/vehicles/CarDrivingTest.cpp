@@ -315,3 +315,63 @@ TEST_F(CarWorld, HandbrakeSlowsTheCarOnTheRearWheels) {
     drive(1.5);
     EXPECT_LT(speed(), 1.0f);
 }
+
+// A turn held on past the way the level shows is eased off (a child letting go of the key late
+// swings the car a little past the road, not round); a turn toward the way, or with no way to
+// follow, keeps its full lock.
+struct WayCase {
+    const char* name;
+    Vec3 way; // wayAhead; zero: none
+    Key key;
+    float least, most; // heading (degrees, + right) after three seconds of the key at speed
+};
+
+class CarEasesOvershoot : public CarWorld, public ::testing::WithParamInterface<WayCase> {};
+
+TEST_P(CarEasesOvershoot, TurningAwayFromTheWayIsEasedOff) {
+    const WayCase& c = GetParam();
+    placeCar();
+    controller->wayAhead = c.way;
+    hold(Key::UpArrow);
+    drive(2.5);
+    hold(c.key);
+    float turned = 0, last = heading();
+    for (int i = 0; i < 90; ++i) {
+        drive(1.0 / 30);
+        float step = heading() - last;
+        if (step > 180) step -= 360;
+        if (step < -180) step += 360;
+        turned += step;
+        last = heading();
+    }
+    EXPECT_GE(turned, c.least) << c.name;
+    EXPECT_LE(turned, c.most) << c.name;
+    EXPECT_EQ(controller->resets(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CarEasesOvershoot,
+    ::testing::Values(WayCase{"right, the way straight on", Vec3{0, 0, 1}, Key::RightArrow, 5, 50},
+                      WayCase{"left, the way straight on", Vec3{0, 0, 1}, Key::LeftArrow, -50, -5},
+                      WayCase{"right, the way off to the right", Vec3{1, 0, 0}, Key::RightArrow, 80, 140},
+                      WayCase{"left, the way off to the left", Vec3{-1, 0, 0}, Key::LeftArrow, -140, -80},
+                      WayCase{"right, no way to follow", Vec3{0, 0, 0}, Key::RightArrow, 160, 1000}));
+
+TEST(OvershootShare, FullUpToTheFreeAngleThenFallingAndNeverTowardTheWay) {
+    kits::vehicles::CarController car;
+    car.wayAhead = {0, 0, 1};
+    const auto& e = car.overshootEase;
+    auto headingAt = [](float degrees) {
+        return Vec3{std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))};
+    };
+    // Heading right of the way: a right turn leads further away, a left one back.
+    EXPECT_FLOAT_EQ(car.overshootShare(1, headingAt(e.freeDegrees * 0.5f), 6), 1.0f);
+    EXPECT_NEAR(car.overshootShare(1, headingAt((e.freeDegrees + e.fullDegrees) * 0.5f), 6), (1 + e.least) * 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(car.overshootShare(1, headingAt(e.fullDegrees + 20), 6), e.least);
+    EXPECT_FLOAT_EQ(car.overshootShare(-1, headingAt(e.fullDegrees + 20), 6), 1.0f) << "back toward the way";
+    EXPECT_FLOAT_EQ(car.overshootShare(-1, headingAt(-(e.fullDegrees + 20)), 6), e.least) << "mirrored";
+    EXPECT_FLOAT_EQ(car.overshootShare(1, headingAt(e.fullDegrees + 20), e.minSpeed * 0.5f), 1.0f) << "slow";
+    EXPECT_FLOAT_EQ(car.overshootShare(1, headingAt(e.fullDegrees + 20), -3), 1.0f) << "backing up";
+    car.wayAhead = {0, 0, 0};
+    EXPECT_FLOAT_EQ(car.overshootShare(1, headingAt(e.fullDegrees + 20), 6), 1.0f) << "no way";
+}
