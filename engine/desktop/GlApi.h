@@ -53,6 +53,10 @@ struct GlApi {
     // Fills the table from the context current on this thread. False, naming the first function
     // the driver lacks in `missing`, when the context cannot serve the renderer.
     bool load(std::string* missing = nullptr);
+
+    // A new 2D texture of `width` x `height` with no pixels yet, filtered linearly and clamped at its
+    // edges: what the render targets draw into and sample back. Left bound, for more parameters.
+    GLuint makeTargetTexture(GLint internalFormat, GLsizei width, GLsizei height, GLenum format, GLenum type) const;
 };
 
 } // namespace engine

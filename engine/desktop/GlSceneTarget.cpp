@@ -85,13 +85,7 @@ bool GlSceneTarget::bind(int width, int height, int samples) {
             gl_.RenderbufferStorageMultisample(GL_RENDERBUFFER, count, format, w, h);
             return rb;
         };
-        gl_.GenTextures(1, &pictureColor_);
-        gl_.BindTexture(GL_TEXTURE_2D, pictureColor_);
-        gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        pictureColor_ = gl_.makeTargetTexture(GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
         gl_.BindTexture(GL_TEXTURE_2D, 0);
         gl_.GenFramebuffers(1, &picture_);
         gl_.BindFramebuffer(GL_FRAMEBUFFER, picture_);

@@ -26,13 +26,7 @@ void main() {}
 GlShadowMap::GlShadowMap(const GlApi& gl)
     : gl_(gl), program_(gl, "shadow", vertexShader, fragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
     modelLightUniform_ = program_.uniform("modelLight");
-    gl_.GenTextures(1, &depth_);
-    gl_.BindTexture(GL_TEXTURE_2D, depth_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    depth_ = gl_.makeTargetTexture(GL_DEPTH_COMPONENT24, size_, size_, GL_DEPTH_COMPONENT, GL_FLOAT);
     // Hardware comparison: a linear filter then gives a soft 2x2 edge for free.
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);

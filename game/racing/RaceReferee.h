@@ -2,7 +2,8 @@
 // player wins only in first place, so once an opponent is home before the player the race is
 // lost: `decidedDelay` seconds later (time for a close second to come home as usual) the race
 // ends through the gameplay screen's fail path, with the read-outs and markers put away and the
-// player's engine stopped. `reason()` is the line the result shows.
+// player's engine stopped. The fail popup's line comes from the cause it notes on the gameplay
+// screen (LevelEndCause::RaceDecided); `reason()` names the ending in the game's own terms.
 #pragma once
 
 #include <string>
