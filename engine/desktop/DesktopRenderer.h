@@ -15,6 +15,12 @@
 // and the scene has not moved, the kept 3D picture is shown again and only the UI is drawn over
 // it. Anything that needs fresh pixels regardless (a screenshot, an exposed window) asks with
 // requestRedraw().
+//
+// A frame that changes only a small part of the screen (a toy turning in a corner of a menu, a
+// cloud drifting behind the level cards) redraws only that part: the changed UI triangles' places
+// and the changed renderers' places (and their shadows'), before and after, are redrawn into the
+// kept scene and the kept frame, which is then copied whole onto the window. A change the UI
+// hides under an opaque card is left until the card stops hiding it.
 #pragma once
 
 #include <cstddef>
@@ -22,7 +28,9 @@
 #include <vector>
 
 #include "engine/core/HostService.h"
+#include "engine/desktop/BatchChanges.h"
 #include "engine/desktop/FramePhases.h"
+#include "engine/desktop/GlFramePicture.h"
 #include "engine/desktop/FrameReuse.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlBatchDrawer.h"
@@ -30,7 +38,9 @@
 #include "engine/desktop/GlParticleDrawer.h"
 #include "engine/desktop/GlSceneDrawer.h"
 #include "engine/desktop/GlSceneTarget.h"
+#include "engine/desktop/PixelRegion.h"
 #include "engine/desktop/RenderQuality.h"
+#include "engine/desktop/SceneChanges.h"
 #include "engine/desktop/GlTextureCache.h"
 #include "engine/desktop/SpriteBatch.h"
 
@@ -57,6 +67,9 @@ struct RenderStats {
     bool reused = false;
     // Time stood still: the kept 3D picture was shown again under a fresh UI.
     bool keptScene = false;
+    // Only the parts of the screen that changed were drawn, this many pixels of them.
+    bool partial = false;
+    long long redrawnPixels = 0;
 };
 
 class DesktopRenderer : public HostService {
@@ -117,8 +130,20 @@ private:
     // False when the scene has anything that may move on its own: meshes, trails, particles, a sky.
     bool onlyUiAndClears(Host& host, const std::vector<Camera*>& cameras) const;
     FrameLook lookOf(const Screen& screen, const std::vector<Camera*>& cameras) const;
-    // Every camera into the bound framebuffer `target`.
-    void drawCameras(Host& host, const Screen& screen, const std::vector<Camera*>& cameras, GLuint target);
+    // Every camera into the bound framebuffer `target` (inside `clip` alone when given).
+    void drawCameras(Host& host, const Screen& screen, const std::vector<Camera*>& cameras, GLuint target,
+                     const PixelRect* clip = nullptr);
+    // Where this frame differs from the last one drawn, when it can tell: `scene` the pixels of
+    // the 3D picture to draw again, `frame` the pixels of the whole frame.
+    struct Changes {
+        bool known = false;
+        PixelRegion scene, frame;
+    };
+    Changes changesSince(Host& host, const Screen& screen, const std::vector<Camera*>& cameras,
+                         const FrameLook& look, bool hasScene, bool hidden);
+    // Draws only `changes` into the kept pictures, then shows the kept frame.
+    void drawChanges(Host& host, const Screen& screen, const std::vector<Camera*>& cameras, const Changes& changes,
+                     bool hasScene);
 
     const GlApi& gl_;
     FramePhases phases_;
@@ -126,6 +151,9 @@ private:
     GlMeshCache meshes_;
     GlSceneDrawer scene_;
     GlSceneTarget target_;
+    GlFramePicture framePicture_;
+    BatchChanges batchChanges_;
+    SceneChanges sceneChanges_;
     GlParticleDrawer particles_;
     GlBatchDrawer batchDrawer_;
     SpriteBatch batch_;
@@ -139,6 +167,13 @@ private:
     // The scene target holds the 3D picture of `lastLook_`.
     bool keptScene_ = false;
     bool drewScene_ = false;
+    bool lastHadScene_ = false;
+    // The scene target's draw buffer holds the last frame's scene, but for `staleScene_`, pixels
+    // left behind under an opaque part of the UI.
+    bool sceneHeld_ = false;
+    PixelRegion staleScene_{16};
+    // The kept frame holds the last frame drawn (without the GUI pass).
+    bool framePictureValid_ = false;
     RenderQuality quality_ = RenderQuality::of(QualityLevel::Smooth);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/desktop/GlBatchDrawer.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -28,6 +29,17 @@ void main() {
     outColor = fragColor * texture(picture, vec2(fragUv.x, 1.0 - fragUv.y));
 }
 )";
+
+bool touches(const SpriteBatch& batch, const BatchRun& run, const PixelRect& r) {
+    const std::vector<Vertex2D>& v = batch.vertices();
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (std::size_t i = run.first; i < run.first + run.count; ++i) {
+        lo = glm::min(lo, v[i].position);
+        hi = glm::max(hi, v[i].position);
+    }
+    return lo.x < static_cast<float>(r.x1) + 1 && hi.x > static_cast<float>(r.x0) - 1 &&
+           lo.y < static_cast<float>(r.y1) + 1 && hi.y > static_cast<float>(r.y0) - 1;
+}
 
 } // namespace
 
@@ -57,9 +69,9 @@ GlBatchDrawer::~GlBatchDrawer() {
     gl_.DeleteVertexArrays(1, &vertexArray_);
 }
 
-int GlBatchDrawer::draw(const SpriteBatch& batch, GlTextureCache& textures, int screenWidth,
-                        int screenHeight) {
-    if (batch.empty() || !program_.use()) return 0;
+int GlBatchDrawer::draw(const SpriteBatch& batch, GlTextureCache& textures, int screenWidth, int screenHeight,
+                        const PixelRect* only) {
+    if (batch.empty() || (only && only->empty()) || !program_.use()) return 0;
     gl_.Viewport(0, 0, screenWidth, screenHeight);
     gl_.Disable(GL_DEPTH_TEST);
     gl_.Disable(GL_CULL_FACE);
@@ -78,11 +90,19 @@ int GlBatchDrawer::draw(const SpriteBatch& batch, GlTextureCache& textures, int 
     gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(Vertex2D)),
                    batch.vertices().data(), GL_STREAM_DRAW);
     int calls = 0;
+    if (only) {
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.Scissor(only->x0, only->y0, only->x1 - only->x0, only->y1 - only->y0);
+    }
     for (const BatchRun& run : batch.runs()) {
+        // A run wholly outside the rectangle would only be thrown away by the rasteriser, after
+        // the draw call's set-up, which on software GL costs as much as a few small triangles.
+        if (only && !touches(batch, run, *only)) continue;
         gl_.BindTexture(GL_TEXTURE_2D, textures.get(run.texture, GlTextureCache::Use::Ui));
         gl_.DrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         ++calls;
     }
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
     return calls;

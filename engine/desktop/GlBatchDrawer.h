@@ -5,6 +5,7 @@
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlProgram.h"
 #include "engine/desktop/GlTextureCache.h"
+#include "engine/desktop/PixelRegion.h"
 #include "engine/desktop/SpriteBatch.h"
 
 namespace engine {
@@ -16,8 +17,9 @@ public:
     GlBatchDrawer(const GlBatchDrawer&) = delete;
     GlBatchDrawer& operator=(const GlBatchDrawer&) = delete;
 
-    // Returns the draw calls it made.
-    int draw(const SpriteBatch& batch, GlTextureCache& textures, int screenWidth, int screenHeight);
+    // Returns the draw calls it made. With `only`, draws inside that rectangle alone.
+    int draw(const SpriteBatch& batch, GlTextureCache& textures, int screenWidth, int screenHeight,
+             const PixelRect* only = nullptr);
 
 private:
     const GlApi& gl_;

@@ -185,15 +185,25 @@ Vec3 GlSceneDrawer::emissionOf(const Material& m) {
     return rgb(m.color(), 0.6f);
 }
 
+namespace {
+
+struct Fnv {
+    std::uint64_t value = 14695981039346656037ull;
+    template <typename T>
+    void mix(const T& v) {
+        const auto* p = reinterpret_cast<const unsigned char*>(&v);
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            value = (value ^ p[i]) * 1099511628211ull;
+    }
+};
+
+} // namespace
+
 void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
     frame_.clear();
-    signature_ = 14695981039346656037ull;
-    auto mix = [this](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i)
-            signature_ = (signature_ ^ p[i]) * 1099511628211ull;
-    };
+    Fnv scene;
     const Renderers* renderers = host.findService<Renderers>();
+    signature_ = scene.value;
     if (!renderers) return;
     frame_.reserve(renderers->meshes().size());
     for (const MeshRenderer* r : renderers->meshes()) {
@@ -202,33 +212,85 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
         if (!filter || !filter->mesh()) continue;
         const GlMesh* mesh = meshes.get(filter->mesh());
         if (!mesh) continue;
-        frame_.push_back({r, mesh, filter->mesh()->version(), r->worldMatrix(), r->bounds(), r->object().layer()});
-        const FrameItem& item = frame_.back();
-        mix(&item.renderer, sizeof item.renderer);
-        mix(&item.mesh, sizeof item.mesh);
-        mix(&item.meshVersion, sizeof item.meshVersion);
-        mix(&item.model, sizeof item.model);
+        const Material* front = r->sharedMaterials().front().get();
+        frame_.push_back({r, mesh, filter->mesh()->version(), r->worldMatrix(), r->bounds(), r->object().layer(), 0,
+                          front && !isSeeThrough(*front)});
+        FrameItem& item = frame_.back();
+        Fnv look;
+        look.mix(item.renderer);
+        look.mix(item.mesh);
+        look.mix(item.meshVersion);
+        look.mix(item.model);
+        look.mix(item.layer);
         for (const MaterialPtr& m : r->sharedMaterials()) {
             const Material* material = m.get();
-            mix(&material, sizeof material);
+            look.mix(material);
             if (!material) continue;
-            const Color c = material->color();
-            const Vec2 offset = material->mainTextureOffset();
+            // The version covers every property and keyword; the texture's own version its pixels.
+            const std::uint64_t version = material->version();
             const Texture* texture = material->mainTexture().get();
-            const std::uint64_t version = texture ? texture->version() : 0;
-            mix(&c, sizeof c);
-            mix(&offset, sizeof offset);
-            mix(&texture, sizeof texture);
-            mix(&version, sizeof version);
+            const std::uint64_t pixels = texture ? texture->version() : 0;
+            look.mix(version);
+            look.mix(texture);
+            look.mix(pixels);
         }
+        item.look = look.value;
+        scene.mix(item.look);
     }
+    signature_ = scene.value;
+}
+
+std::vector<SceneItemLook> GlSceneDrawer::itemLooks(const CameraView& view) const {
+    std::vector<SceneItemLook> out;
+    out.reserve(frame_.size());
+    for (const FrameItem& item : frame_)
+        if (view.seesLayer(item.layer)) out.push_back({item.renderer, item.look, item.bounds, item.caster});
+    return out;
+}
+
+std::uint64_t GlSceneDrawer::lightingSignature(Host& host) {
+    Fnv h;
+    if (const Lights* lights = host.findService<Lights>())
+        for (const Light* light : lights->enabled()) {
+            h.mix(light);
+            h.mix(light->type());
+            h.mix(light->color());
+            h.mix(light->intensity());
+            h.mix(light->range());
+            h.mix(light->spotAngle());
+            h.mix(light->transform().position());
+            h.mix(light->transform().forward());
+        }
+    const RenderSettings& settings = host.service<RenderSettings>();
+    h.mix(settings.ambientLight());
+    h.mix(settings.ambientIntensity());
+    h.mix(settings.fog());
+    h.mix(settings.fogMode());
+    h.mix(settings.fogColor());
+    h.mix(settings.fogDensity());
+    h.mix(settings.fogStartDistance());
+    h.mix(settings.fogEndDistance());
+    const Material* sky = settings.skybox().get();
+    h.mix(sky);
+    if (sky) {
+        const std::uint64_t version = sky->version();
+        const Texture* texture = sky->mainTexture().get();
+        const std::uint64_t pixels = texture ? texture->version() : 0;
+        h.mix(version);
+        h.mix(texture);
+        h.mix(pixels);
+    }
+    return h.value;
 }
 
 void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& view) {
     const CameraClearFlags flags = camera.clearFlags();
     if (flags == CameraClearFlags::Nothing) return;
+    PixelRect area{view.x, view.y, view.x + view.width, view.y + view.height};
+    if (clipped_) area = area.clippedTo(clip_);
+    if (area.empty()) return;
     gl_.Enable(GL_SCISSOR_TEST);
-    gl_.Scissor(view.x, view.y, view.width, view.height);
+    gl_.Scissor(area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
     gl_.DepthMask(GL_TRUE);
     const bool sky = host.service<RenderSettings>().skybox() != nullptr;
     GLbitfield mask = GL_DEPTH_BUFFER_BIT;
@@ -241,6 +303,15 @@ void GlSceneDrawer::clear(Host& host, const Camera& camera, const CameraView& vi
     gl_.Clear(mask);
     gl_.Disable(GL_SCISSOR_TEST);
     phases_.lap(FramePhase::SkyAndClears);
+}
+
+void GlSceneDrawer::applyClip() {
+    if (!clipped_) {
+        gl_.Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    gl_.Enable(GL_SCISSOR_TEST);
+    gl_.Scissor(clip_.x0, clip_.y0, clip_.x1 - clip_.x0, clip_.y1 - clip_.y0);
 }
 
 void GlSceneDrawer::drawSky(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures) {
@@ -337,6 +408,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
                                          GlTextureCache& textures) {
     SceneDrawStats stats;
     clear(host, camera, view);
+    applyClip();
     opaque_.clear();
     seeThrough_.clear();
     casters_.clear();
@@ -345,7 +417,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
         if (!view.seesLayer(item.layer)) continue;
         // Opaque things cast shadows even from outside the view (a tree behind the camera).
         const auto& materials = item.renderer->sharedMaterials();
-        if (materials.front() && !isSeeThrough(*materials.front()))
+        if (item.caster)
             casters_.push_back({item.mesh, item.meshVersion, item.model, item.bounds});
         if (!frustum.intersects(item.bounds)) {
             ++stats.culled;
@@ -361,6 +433,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
     }
     if ((opaque_.empty() && seeThrough_.empty()) || !program_->use()) {
         drawSky(host, camera, view, textures);
+        gl_.Disable(GL_SCISSOR_TEST);
         return stats;
     }
 
@@ -373,13 +446,18 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
     }
     phases_.lap(FramePhase::Shadow);
     gl_.Viewport(view.x, view.y, view.width, view.height);
+    // The shadow pass drew unclipped; the camera draws only where the picture is to change.
+    applyClip();
     // The shader variant for this camera: its shadow taps and the scene's fog.
     const RenderSettings& settings = host.service<RenderSettings>();
     int fogMode = 0;
     if (settings.fog())
         fogMode = settings.fogMode() == FogMode::Linear ? 1 : settings.fogMode() == FogMode::Exponential ? 2 : 3;
     useVariant(shadowed ? (quality_.shadowSize >= GlShadowMap::defaultSize ? 4 : 1) : 0, fogMode);
-    if (!program_->use()) return stats;
+    if (!program_->use()) {
+        gl_.Disable(GL_SCISSOR_TEST);
+        return stats;
+    }
     setFrameUniforms(host, view);
     gl_.ActiveTexture(GL_TEXTURE1);
     gl_.BindTexture(GL_TEXTURE_2D, shadow_.depthTexture());
@@ -420,6 +498,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
     }
     gl_.DepthMask(GL_TRUE);
     gl_.BindVertexArray(0);
+    gl_.Disable(GL_SCISSOR_TEST);
     stats.draws = static_cast<int>(opaque_.size() + seeThrough_.size());
     for (const Item& item : opaque_)
         stats.triangles += item.item->mesh->indexCount / 3;

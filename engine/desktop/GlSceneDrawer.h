@@ -20,7 +20,9 @@
 #include "engine/desktop/GlShadowMap.h"
 #include "engine/desktop/GlSkyDrawer.h"
 #include "engine/desktop/GlTextureCache.h"
+#include "engine/desktop/PixelRegion.h"
 #include "engine/desktop/RenderQuality.h"
+#include "engine/desktop/SceneChanges.h"
 #include "engine/render/Bounds.h"
 #include "engine/render/LightReach.h"
 
@@ -50,6 +52,17 @@ public:
     // What the gathered renderers look like (which, where, which mesh and paint): equal values
     // mean an unchanged scene.
     std::uint64_t sceneSignature() const { return signature_; }
+    // Each gathered renderer a camera with `view`'s layers shows, with what it looks like.
+    std::vector<SceneItemLook> itemLooks(const CameraView& view) const;
+    // What lights every surface alike: the sun, the other lights, the ambient light, the fog
+    // and the sky. Equal values mean the same lighting.
+    static std::uint64_t lightingSignature(Host& host);
+    // While set, the cameras clear and draw only inside this rectangle (the rest of the picture
+    // is kept as it was).
+    void setClip(const PixelRect* clip) {
+        clipped_ = clip != nullptr;
+        clip_ = clip ? *clip : PixelRect{};
+    }
     void setQuality(const RenderQuality& quality);
     // The framebuffer the cameras draw into (the shadow pass binds it back when done).
     void setFramebuffer(GLuint framebuffer) { framebuffer_ = framebuffer; }
@@ -76,6 +89,8 @@ private:
         Mat4 model;
         Bounds bounds;
         int layer;
+        std::uint64_t look;
+        bool caster;
     };
     struct Item {
         const FrameItem* item;
@@ -88,6 +103,8 @@ private:
         Vec4 spot; // xyz: where it shines, w: cosine of half its cone (below -1: a point light)
     };
     void clear(Host& host, const Camera& camera, const CameraView& view);
+    // Scissors to the clip rectangle while one is set, else lets the whole viewport be drawn.
+    void applyClip();
     void drawSky(Host& host, const Camera& camera, const CameraView& view, GlTextureCache& textures);
     void setFrameUniforms(Host& host, const CameraView& view);
     // Makes the surface program for these shadow taps (0, 1, 4) and fog mode (0-3) current,
@@ -120,6 +137,8 @@ private:
     std::uint64_t signature_ = 0;
     GLuint framebuffer_ = 0;
     RenderQuality quality_{};
+    PixelRect clip_{};
+    bool clipped_ = false;
 };
 
 } // namespace engine

@@ -126,11 +126,16 @@ bool GlSceneTarget::bind(int width, int height, int samples) {
     return true;
 }
 
-void GlSceneTarget::resolve() {
+void GlSceneTarget::blit(const PixelRect& r) {
+    gl_.BlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlSceneTarget::resolve(const PixelRect* only) {
     if (samples_ <= 1) return;
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, picture_);
-    gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    blit(only ? *only : PixelRect{0, 0, width_, height_});
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -138,20 +143,20 @@ void GlSceneTarget::resolveToWindow() {
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    blit({0, 0, width_, height_});
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlSceneTarget::present(bool edgeFilter) {
+void GlSceneTarget::present(bool edgeFilter, GLuint destination, const PixelRect* only) {
     gl_.Disable(GL_SCISSOR_TEST);
     if (!edgeFilter) {
         gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, picture_);
-        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+        blit(only ? *only : PixelRect{0, 0, width_, height_});
+        gl_.BindFramebuffer(GL_FRAMEBUFFER, destination);
         return;
     }
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, destination);
     if (!filter_.use()) return;
     gl_.Viewport(0, 0, width_, height_);
     gl_.Disable(GL_DEPTH_TEST);
@@ -164,7 +169,12 @@ void GlSceneTarget::present(bool edgeFilter) {
     gl_.Uniform1i(filterPicture_, 0);
     gl_.Uniform2f(filterTexel_, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
     gl_.BindVertexArray(vertexArray_);
+    if (only) {
+        gl_.Enable(GL_SCISSOR_TEST);
+        gl_.Scissor(only->x0, only->y0, only->x1 - only->x0, only->y1 - only->y0);
+    }
     gl_.DrawArrays(GL_TRIANGLES, 0, 3);
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindVertexArray(0);
     gl_.DepthMask(GL_TRUE);
 }

@@ -9,11 +9,15 @@
 
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlProgram.h"
+#include "engine/desktop/PixelRegion.h"
 
 namespace engine {
 
 class GlSceneTarget {
 public:
+    // How many pixels away the edge filter reads: a pixel it writes changes when one this near does.
+    static constexpr int filterReach = 6;
+
     explicit GlSceneTarget(const GlApi& gl);
     ~GlSceneTarget();
     GlSceneTarget(const GlSceneTarget&) = delete;
@@ -25,21 +29,25 @@ public:
     bool bind(int width, int height, int samples);
     // The framebuffer the scene draws into after `bind`.
     GLuint drawFramebuffer() const { return samples_ > 1 ? multisampled_ : picture_; }
-    // Turns the samples into the kept picture (nothing to do with one sample).
-    void resolve();
+    // Turns the samples into the kept picture (nothing to do with one sample); only inside `only`
+    // when given.
+    void resolve(const PixelRect* only = nullptr);
     // Turns the samples straight into the window's framebuffer, skipping the kept picture (one
     // full-screen pass fewer when nothing will be kept). Needs more than one sample.
     void resolveToWindow();
     // The scene drawn since `bind` is in the kept picture without a resolve (one sample).
     bool drawsIntoPicture() const { return samples_ <= 1; }
-    // The kept picture over the whole window's framebuffer, which stays bound.
-    void present(bool edgeFilter);
+    // The kept picture onto `destination` (the window's framebuffer unless another is given),
+    // which stays bound; only inside `only` when given.
+    void present(bool edgeFilter, GLuint destination = 0, const PixelRect* only = nullptr);
     int width() const { return width_; }
     int height() const { return height_; }
     int samples() const { return samples_; }
 
 private:
     void release();
+    // Copies the same rectangle between the bound read and draw framebuffers.
+    void blit(const PixelRect& r);
 
     const GlApi& gl_;
     GlProgram filter_;

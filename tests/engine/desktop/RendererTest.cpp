@@ -120,10 +120,14 @@ TEST_F(RendererTest, AStillUiFrameKeepsItsPictureUntilSomethingChanges) {
     frame();
     EXPECT_FALSE(renderer->stats().reused) << "asked for";
 
-    desktoptest::groundPlane(*host, "Standard", Color::yellow());
+    desktoptest::MeshScene ground = desktoptest::groundPlane(*host, "Standard", Color::yellow());
     frame();
+    EXPECT_FALSE(renderer->stats().reused) << "a mesh came";
     frame();
-    EXPECT_FALSE(renderer->stats().reused) << "meshes may move at any time: always drawn";
+    EXPECT_TRUE(renderer->stats().reused) << "meshes that stay where they are keep the picture too";
+    ground.plane->transform().setPosition({0, -0.5f, 0});
+    frame();
+    EXPECT_FALSE(renderer->stats().reused) << "a mesh moved";
 }
 
 TEST_F(RendererTest, WhileTimeStandsStillTheSceneIsKeptAndOnlyTheUiIsDrawnOverIt) {
@@ -135,7 +139,7 @@ TEST_F(RendererTest, WhileTimeStandsStillTheSceneIsKeptAndOnlyTheUiIsDrawnOverIt
     Image& popup = *ui().panel("Popup", c, uitest::at({0, 0}, {40, 40}), Color::white()).getComponent<Image>();
     frame();
     host->time().setTimeScale(0);
-    frame(); // the first frozen frame still draws the scene: the kept picture is from before
+    frame();
     Texture picture = frame();
     EXPECT_TRUE(renderer->stats().reused) << "nothing changed while time stands still";
     EXPECT_TRUE(near(at(picture, 120, 70), blue)) << at(picture, 120, 70);
@@ -159,9 +163,11 @@ TEST_F(RendererTest, WhileTimeStandsStillTheSceneIsKeptAndOnlyTheUiIsDrawnOverIt
 
     host->time().setTimeScale(1);
     frame();
+    ground.plane->transform().setPosition({0, -0.5f, 0});
     frame();
-    EXPECT_FALSE(renderer->stats().reused) << "time runs: the scene is drawn every frame";
+    EXPECT_FALSE(renderer->stats().reused) << "time runs and the ground moved";
     EXPECT_FALSE(renderer->stats().keptScene);
+    EXPECT_EQ(renderer->stats().meshDraws, 1);
 }
 
 TEST_F(RendererTest, BothQualitiesShowTheSameFlatColoursAndLitSurfaces) {

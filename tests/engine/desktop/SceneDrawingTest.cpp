@@ -66,12 +66,15 @@ TEST_F(SceneDrawingTest, WhatLiesOutsideTheViewCostsNoDrawCall) {
     EXPECT_EQ(renderer->stats().triangles, 12);
     EXPECT_TRUE(near(at(picture, 80, 45), red)) << at(picture, 80, 45);
 
-    // Half in view still draws: bounds, not centres, decide.
+    // Half in view still draws: bounds, not centres, decide. (Whole frames: one that redraws only
+    // around what moved draws once for each part of the screen it redraws.)
     seen.transform().setPosition({5.4f, 0, 5});
+    renderer->requestRedraw();
     frame();
     EXPECT_EQ(renderer->stats().meshDraws, 1);
 
     seen.getComponent<MeshRenderer>()->setEnabled(false);
+    renderer->requestRedraw();
     frame();
     EXPECT_EQ(renderer->stats().meshDraws, 0);
     EXPECT_EQ(renderer->stats().culled, 202) << "a switched-off renderer is not even looked at";
