@@ -1,13 +1,16 @@
 // What drawing costs on this machine's GL at 1280 x 720, in a real window when there is a display
 // (DISPLAY set; run it under xvfb-run -s "-screen 0 1280x720x24" on a machine without one) and
 // off screen otherwise. Printed before the benchmarks:
-// - the frame table: the two menus, and one level of each vehicle (car 1 and 10, helicopter 2
+// - the frame table: the two menus (the main menu as a first start shows it, under the privacy
+//   popup, and as it shows once that is answered, its toys in full view), and one level of each vehicle (car 1 and 10, helicopter 2
 //   and 11, boat 3 and 12) with its level loaded while the autopilot plays it. Per row the
 //   median and 99th-percentile frame (the host's frame, the GL finished, the picture presented),
 //   the draw calls, and where a frame's time goes (a second run of frames with the GL waited for
 //   at every phase boundary: shadow pass, sky and clears, opaque, transparent, resolve and edge
 //   filter, UI, present, and the rest, which is the game's own work);
-// The cpu column is the process's processor time per frame, the GL's threads included.
+// The cpu column is the process's processor time per frame, the GL's threads included; drawn% the
+// share of the screen's pixels a frame drew again, on average (a frame that changed only in
+// places draws only those; one that looks like the last draws nothing).
 // - the processor time ("cores") a level paused and a menu that does not change cost per wall
 //   second, through the real desktop loop with its frame cap;
 // - the cold start: the game binary forked and executed 10 times, timed from outside with the
@@ -44,6 +47,7 @@
 #include "engine/desktop/RenderQuality.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/GraphicsQuality.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshFilter.h"
@@ -128,12 +132,15 @@ struct Shown {
     std::string name;
     std::string scene;
     int level = 0;
+    // The grown-ups already answered the privacy popup: the menu opens without it.
+    bool consentGiven = false;
     std::unique_ptr<testsupport::GameTestHost> host;
     autopilot::Autopilot* pilot = nullptr;
 
     void open() {
         host.reset();
         host = gameHost();
+        if (consentGiven) _PlayerPrefs::SetConsent(1);
         if (level > 0) {
             _PlayerPrefs::SetLevelNumber(level);
             _PlayerPrefs::SetCurrentLevelNumber(level);
@@ -162,6 +169,8 @@ struct Row {
     // Processor time of the whole process (the GL's worker threads too) per timed frame: the
     // work a frame costs, far less swayed by a busy machine than the wall-clock median.
     double cpu = 0;
+    // The share of the screen's pixels a timed frame drew, on average (kept frames draw none).
+    double redrawn = 0;
     std::string quality;
 };
 
@@ -220,7 +229,10 @@ Row measure(Shown& shown, int frames) {
         row.meshDraws = std::max(row.meshDraws, renderer->stats().meshDraws);
         row.shadowDraws = std::max(row.shadowDraws, renderer->stats().shadowDraws);
         row.uiDraws = std::max(row.uiDraws, renderer->stats().batchDraws);
+        const RenderStats& st = renderer->stats();
+        row.redrawn += st.reused ? 0.0 : st.partial ? static_cast<double>(st.redrawnPixels) / (width * height) : 1.0;
     }
+    row.redrawn = 100.0 * row.redrawn / frames;
     row.cpu = (processSeconds() - cpu0) * 1000.0 / frames;
     row.median = percentile(ms, 0.5);
     row.p99 = percentile(ms, 0.99);
@@ -247,13 +259,15 @@ Row measure(Shown& shown, int frames) {
 
 void printFrameTable() {
     std::vector<Shown> rows;
-    auto add = [&rows](std::string name, std::string scene, int level) {
+    auto add = [&rows](std::string name, std::string scene, int level, bool consentGiven = false) {
         rows.emplace_back();
         rows.back().name = std::move(name);
         rows.back().scene = std::move(scene);
         rows.back().level = level;
+        rows.back().consentGiven = consentGiven;
     };
     add("main menu", scenes::kMainMenu, 0);
+    add("main menu, toys", scenes::kMainMenu, 0, true);
     add("level selection", scenes::kLevelSelection, 0);
     for (int level : {1, 10, 2, 11, 3, 12}) {
         const std::string kind = level == 1 || level == 10   ? "car"
@@ -267,16 +281,16 @@ void printFrameTable() {
         "with the GL finished at each boundary)\n",
         width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
         kProfiledFrames);
-    std::printf("%-16s %-7s %7s %7s %6s %7s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu",
-                "draws", "shadow", "ui");
+    std::printf("%-16s %-7s %7s %7s %6s %7s %6s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu",
+                "drawn%", "draws", "shadow", "ui");
     for (const char* name : framePhaseNames)
         std::printf(" %9s", name);
     std::printf(" %9s %9s\n", "present", "rest");
     for (Shown& shown : rows) {
         if (!wanted(shown.name)) continue;
         const Row r = measure(shown, frames);
-        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(),
-                    r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.meshDraws,
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(),
+                    r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.redrawn, r.meshDraws,
                     r.shadowDraws, r.uiDraws);
         for (double p : r.phases)
             std::printf(" %9.2f", p);
@@ -301,18 +315,28 @@ void printCores(const std::string& name, const char* scene, int level,
     if (level > 0) _PlayerPrefs::SetCurrentLevelNumber(level);
     DesktopLoop loop(*host, *window(), AudioDeviceDesc{.driver = "dummy"});
     host->scenes().loadScene(scene);
-    loop.run(DesktopLoopOptions{.seconds = 2.5});
+    // The quality asked for; "auto" lets the loop measure its own as the game does.
+    const std::string mode = env("PP_QUALITY", "auto");
+    DesktopLoopOptions options;
+    options.seconds = 2.5;
+    options.quality = qualityNamed(mode).value_or(QualityLevel::Smooth);
+    options.chooseQuality = !qualityNamed(mode).has_value();
+    loop.run(options);
+    options.chooseQuality = false;
+    options.quality = host->service<GraphicsQuality>().level();
     settle(*host);
-    loop.run(DesktopLoopOptions{.seconds = 1.0});
+    options.seconds = 1.0;
+    loop.run(options);
     // Software GL may still be drawing the settling frames: that work is not the idle screen's.
     window()->gl().Finish();
     const double cpu0 = processSeconds();
     const auto wall0 = Clock::now();
     const std::uint64_t frames0 = loop.frames();
-    loop.run(DesktopLoopOptions{.seconds = 3.0});
+    options.seconds = 3.0;
+    loop.run(options);
     const double wall = msSince(wall0) / 1000.0;
-    std::printf("%-34s %5.3f cores, %5.1f turns a second\n", name.c_str(), (processSeconds() - cpu0) / wall,
-                static_cast<double>(loop.frames() - frames0) / wall);
+    std::printf("%-34s %5.3f cores, %5.1f turns a second (%s)\n", name.c_str(), (processSeconds() - cpu0) / wall,
+                static_cast<double>(loop.frames() - frames0) / wall, qualityName(options.quality));
     std::fflush(stdout);
 }
 
@@ -326,6 +350,7 @@ void printIdleCores() {
             if (Object* backdrop = findNamed(*root, "MenuDecoration")) backdrop->setActive(false);
     });
     printCores("level selection as built (drifts)", scenes::kLevelSelection, 0, [](Host&) {});
+    printCores("main menu under the privacy popup", scenes::kMainMenu, 0, [](Host&) {});
 }
 
 double monotonicMs() {

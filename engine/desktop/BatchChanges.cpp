@@ -54,7 +54,8 @@ bool BatchChanges::changedAreas(const std::vector<Vertex2D>& before, const std::
                                 PixelRegion& into, const PixelRect& screen) {
     if (before.size() != after.size()) return false;
     for (std::size_t i = 0; i + 3 <= after.size(); i += 3) {
-        if (same(before[i], after[i]) && same(before[i + 1], after[i + 1]) && same(before[i + 2], after[i + 2]))
+        if (same(before[i], after[i]) && same(before[i + 1], after[i + 1]) &&
+            same(before[i + 2], after[i + 2]))
             continue;
         into.add(pixelsOf(&before[i]), screen);
         into.add(pixelsOf(&after[i]), screen);
@@ -84,10 +85,14 @@ BatchChanges::TexelBox BatchChanges::opaqueTexels(const Texture& texture, const 
         const float sides[4] = {rowClear(b.y0), rowClear(b.y1 - 1), columnClear(b.x0), columnClear(b.x1 - 1)};
         const int worst = static_cast<int>(std::max_element(sides, sides + 4) - sides);
         if (sides[worst] == 0) break;
-        if (worst == 0) ++b.y0;
-        else if (worst == 1) --b.y1;
-        else if (worst == 2) ++b.x0;
-        else --b.x1;
+        if (worst == 0)
+            ++b.y0;
+        else if (worst == 1)
+            --b.y1;
+        else if (worst == 2)
+            ++b.x0;
+        else
+            --b.x1;
     }
     if (b.x0 >= b.x1 || b.y0 >= b.y1) b = {0, 0, 0, 0};
     if (known_.size() > 256) known_.clear();
@@ -107,7 +112,8 @@ std::vector<PixelRect> BatchChanges::opaqueRects(const SpriteBatch& batch, int m
                 opaque = opaque && v[k].color.a >= 0.999f;
                 // Texture coordinates must grow with the position, as a plain or sliced image's do.
                 const Vec2 p = v[k].position, uv = v[k].uv;
-                opaque = opaque && (p.x == r->lo.x) == (uv.x == r->uvLo.x) && (p.y == r->lo.y) == (uv.y == r->uvLo.y);
+                opaque = opaque && (p.x == r->lo.x) == (uv.x == r->uvLo.x) &&
+                         (p.y == r->lo.y) == (uv.y == r->uvLo.y);
             }
             if (!opaque) continue;
             Vec2 lo = r->lo, hi = r->hi;
@@ -120,10 +126,11 @@ std::vector<PixelRect> BatchChanges::opaqueRects(const SpriteBatch& batch, int m
                 // sides, where the clamped filter reads the edge texel only. Back in screen pixels.
                 const Vec2 uvSize = r->uvHi - r->uvLo;
                 if (uvSize.x <= 0 || uvSize.y <= 0) continue;
-                const TexelBox sampled{std::clamp(static_cast<int>(std::floor(r->uvLo.x * w)) - 1, 0, w - 1),
-                                       std::clamp(static_cast<int>(std::floor((1 - r->uvHi.y) * h)) - 1, 0, h - 1),
-                                       std::clamp(static_cast<int>(std::ceil(r->uvHi.x * w)) + 1, 1, w),
-                                       std::clamp(static_cast<int>(std::ceil((1 - r->uvLo.y) * h)) + 1, 1, h)};
+                const TexelBox sampled{
+                    std::clamp(static_cast<int>(std::floor(r->uvLo.x * w)) - 1, 0, w - 1),
+                    std::clamp(static_cast<int>(std::floor((1 - r->uvHi.y) * h)) - 1, 0, h - 1),
+                    std::clamp(static_cast<int>(std::ceil(r->uvHi.x * w)) + 1, 1, w),
+                    std::clamp(static_cast<int>(std::ceil((1 - r->uvLo.y) * h)) + 1, 1, h)};
                 const TexelBox o = opaqueTexels(*t, sampled);
                 if (o.x1 <= o.x0) continue;
                 const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -153,8 +160,9 @@ std::vector<PixelRect> BatchChanges::opaqueRects(const SpriteBatch& batch, int m
                 for (std::size_t b = a + 1; b < bands.size() && !joined; ++b) {
                     const PixelRect &ra = bands[a], &rb = bands[b];
                     // Pieces meeting on a fractional pixel each leave that pixel out: one apart meet.
-                    const bool meet = across ? ra.y0 == rb.y0 && ra.y1 == rb.y1 && ra.x1 + 1 >= rb.x0 && rb.x1 + 1 >= ra.x0
-                                             : ra.x0 == rb.x0 && ra.x1 == rb.x1 && ra.y1 + 1 >= rb.y0 && rb.y1 + 1 >= ra.y0;
+                    const bool meet =
+                        across ? ra.y0 == rb.y0 && ra.y1 == rb.y1 && ra.x1 + 1 >= rb.x0 && rb.x1 + 1 >= ra.x0
+                               : ra.x0 == rb.x0 && ra.x1 == rb.x1 && ra.y1 + 1 >= rb.y0 && rb.y1 + 1 >= ra.y0;
                     if (!meet) continue;
                     bands[a] = ra.joined(rb);
                     bands.erase(bands.begin() + static_cast<std::ptrdiff_t>(b));
@@ -163,7 +171,8 @@ std::vector<PixelRect> BatchChanges::opaqueRects(const SpriteBatch& batch, int m
         }
         for (const PixelRect& band : bands) {
             const PixelRect shrunk = band.grown(-inset);
-            if (!shrunk.empty() && std::find(out.begin(), out.end(), shrunk) == out.end()) out.push_back(shrunk);
+            if (!shrunk.empty() && std::find(out.begin(), out.end(), shrunk) == out.end())
+                out.push_back(shrunk);
         }
     }
     return out;

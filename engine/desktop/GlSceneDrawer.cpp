@@ -423,6 +423,8 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
             ++stats.culled;
             continue;
         }
+        // Drawing a part of the picture again, what lies wholly outside it is left out.
+        if (clipped_ && !SceneChanges::screenRect(item.bounds, view).overlaps(clip_)) continue;
         const float distance = glm::length(item.bounds.center - view.position);
         // Every slot draws the mesh with its material, in slot order (an outline or a glow
         // over the body).

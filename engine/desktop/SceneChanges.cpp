@@ -26,8 +26,9 @@ PixelRect SceneChanges::screenRect(const Bounds& bounds, const CameraView& view)
     if (!Frustum(view.viewProjection).intersects(bounds)) return {};
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 p = bounds.center + bounds.extents * Vec3{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
-                                                           corner & 4 ? 1.0f : -1.0f};
+        const Vec3 p =
+            bounds.center + bounds.extents * Vec3{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                  corner & 4 ? 1.0f : -1.0f};
         const Vec4 clip = view.viewProjection * Vec4(p, 1.0f);
         if (clip.w <= 1e-4f) return viewport;
         const Vec2 ndc = Vec2(clip) / clip.w;
@@ -68,14 +69,16 @@ void SceneChanges::addShadow(const Bounds& caster, const Vec3& sun, float length
             t1 = std::min(t1, std::max(a, b));
         }
         if (t0 > t1) continue;
-        const Bounds swept = Bounds::fromMinMax(glm::min(lo + sun * t0, lo + sun * t1), glm::max(hi + sun * t0, hi + sun * t1));
+        const Bounds swept = Bounds::fromMinMax(glm::min(lo + sun * t0, lo + sun * t1),
+                                                glm::max(hi + sun * t0, hi + sun * t1));
         if (const std::optional<Bounds> shaded = overlapOf(swept, receiver.bounds))
             into.add(screenRect(*shaded, view), viewport);
     }
 }
 
-bool SceneChanges::compare(const std::vector<SceneItemLook>& items, std::uint64_t global, const CameraView* seen,
-                           const Vec3* sunForward, std::int64_t limit, PixelRegion& into) {
+bool SceneChanges::compare(const std::vector<SceneItemLook>& items, std::uint64_t global,
+                           const CameraView* seen, const Vec3* sunForward, std::int64_t limit,
+                           PixelRegion& into) {
     bool comparable = seen && known_ && global == global_;
     const CameraView& view = seen ? *seen : CameraView{};
     const PixelRect viewport{view.x, view.y, view.x + view.width, view.y + view.height};
@@ -106,7 +109,8 @@ bool SceneChanges::compare(const std::vector<SceneItemLook>& items, std::uint64_
             }
             Record& was = it->second;
             was.seen = true;
-            if (was.look == item.look && was.caster == item.caster && sameBounds(was.bounds, item.bounds)) continue;
+            if (was.look == item.look && was.caster == item.caster && sameBounds(was.bounds, item.bounds))
+                continue;
             changed(was.bounds, was.caster);
             changed(item.bounds, item.caster);
         }

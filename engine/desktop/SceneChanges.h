@@ -47,8 +47,8 @@ private:
         bool caster;
         bool seen;
     };
-    void addShadow(const Bounds& caster, const Vec3& sun, float length, const std::vector<SceneItemLook>& items,
-                   const CameraView& view, PixelRegion& into) const;
+    void addShadow(const Bounds& caster, const Vec3& sun, float length,
+                   const std::vector<SceneItemLook>& items, const CameraView& view, PixelRegion& into) const;
 
     std::unordered_map<const void*, Record> last_;
     std::uint64_t global_ = 0;

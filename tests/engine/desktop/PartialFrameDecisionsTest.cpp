@@ -24,7 +24,9 @@ const PixelRect screen{0, 0, 320, 180};
 bool covered(const std::vector<PixelRect>& rects, const PixelRect& r) {
     for (int y = r.y0; y < r.y1; ++y)
         for (int x = r.x0; x < r.x1; ++x)
-            if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& h) { return h.contains({x, y, x + 1, y + 1}); }))
+            if (std::none_of(rects.begin(), rects.end(), [&](const PixelRect& h) {
+                    return h.contains({x, y, x + 1, y + 1});
+                }))
                 return false;
     return true;
 }
@@ -156,36 +158,47 @@ TEST(SceneChangesTest, AMovedRendererIsRedrawnWhereItWasAndIsAndStillOnesAreNot)
     const int a = 0, b = 0, c = 0;
     SceneChanges changes;
     PixelRegion first;
-    EXPECT_FALSE(changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 0})}, 7, &view, nullptr, 1 << 30, first))
+    EXPECT_FALSE(
+        changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 0})}, 7, &view, nullptr, 1 << 30, first))
         << "nothing to compare the first frame with";
     PixelRegion still;
-    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 0})}, 7, &view, nullptr, 1 << 30, still));
+    EXPECT_TRUE(
+        changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 0})}, 7, &view, nullptr, 1 << 30, still));
     EXPECT_TRUE(still.empty());
 
     PixelRegion moved;
-    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 2})}, 7, &view, nullptr, 1 << 30, moved));
+    EXPECT_TRUE(
+        changes.compare({item(&a, {-3, 0, 0}), item(&b, {3, 0, 2})}, 7, &view, nullptr, 1 << 30, moved));
     EXPECT_TRUE(covered(moved, SceneChanges::screenRect({{3, 0, 0}, {0.5f, 0.5f, 0.5f}}, view)));
     EXPECT_TRUE(covered(moved, SceneChanges::screenRect({{3, 0, 2}, {0.5f, 0.5f, 0.5f}}, view)));
     for (const PixelRect& r : moved.rects())
         EXPECT_FALSE(r.overlaps(SceneChanges::screenRect({{-3, 0, 0}, {0.5f, 0.5f, 0.5f}}, view)));
 
     PixelRegion repainted, gone, added;
-    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&b, {3, 0, 2})}, 7, &view, nullptr, 1 << 30, repainted));
-    EXPECT_TRUE(covered(repainted, SceneChanges::screenRect({{-3, 0, 0}, {0.5f, 0.5f, 0.5f}}, view))) << "new paint";
+    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&b, {3, 0, 2})}, 7, &view, nullptr, 1 << 30,
+                                repainted));
+    EXPECT_TRUE(covered(repainted, SceneChanges::screenRect({{-3, 0, 0}, {0.5f, 0.5f, 0.5f}}, view)))
+        << "new paint";
     EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}, 2)}, 7, &view, nullptr, 1 << 30, gone));
-    EXPECT_TRUE(covered(gone, SceneChanges::screenRect({{3, 0, 2}, {0.5f, 0.5f, 0.5f}}, view))) << "where it went from";
-    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 7, &view, nullptr, 1 << 30, added));
-    EXPECT_TRUE(covered(added, SceneChanges::screenRect({{0, 0, 0}, {0.5f, 0.5f, 0.5f}}, view))) << "a new one";
+    EXPECT_TRUE(covered(gone, SceneChanges::screenRect({{3, 0, 2}, {0.5f, 0.5f, 0.5f}}, view)))
+        << "where it went from";
+    EXPECT_TRUE(
+        changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 7, &view, nullptr, 1 << 30, added));
+    EXPECT_TRUE(covered(added, SceneChanges::screenRect({{0, 0, 0}, {0.5f, 0.5f, 0.5f}}, view)))
+        << "a new one";
 
     PixelRegion relit, unseen, big;
-    EXPECT_FALSE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 8, &view, nullptr, 1 << 30, relit))
+    EXPECT_FALSE(
+        changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 8, &view, nullptr, 1 << 30, relit))
         << "a light changed: every pixel may have";
-    EXPECT_FALSE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 8, nullptr, nullptr, 1 << 30, unseen))
+    EXPECT_FALSE(
+        changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 0})}, 8, nullptr, nullptr, 1 << 30, unseen))
         << "the camera moved";
     EXPECT_FALSE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 1})}, 8, &view, nullptr, 100, big))
         << "more changed than the limit";
     PixelRegion after;
-    EXPECT_TRUE(changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 1})}, 8, &view, nullptr, 1 << 30, after));
+    EXPECT_TRUE(
+        changes.compare({item(&a, {-3, 0, 0}, 2), item(&c, {0, 0, 1})}, 8, &view, nullptr, 1 << 30, after));
     EXPECT_TRUE(after.empty()) << "what was given last time is remembered, compared or not";
 }
 
@@ -194,8 +207,8 @@ TEST(SceneChangesTest, AMovedCasterRedrawsTheGroundItsShadowCanReachAlongTheSunO
     const int ground = 0, flyer = 0, other = 0;
     const Vec3 sun = glm::normalize(Vec3{1, -1, 0}); // shining down and to the right (+x)
     auto scene = [&](float z) {
-        return std::vector<SceneItemLook>{item(&ground, {0, -0.05f, 0}, 1, {8, 0.05f, 5}), item(&flyer, {-2, 2, z}),
-                                          item(&other, {-4, 0.5f, -3})};
+        return std::vector<SceneItemLook>{item(&ground, {0, -0.05f, 0}, 1, {8, 0.05f, 5}),
+                                          item(&flyer, {-2, 2, z}), item(&other, {-4, 0.5f, -3})};
     };
     SceneChanges changes;
     PixelRegion unused, moved;

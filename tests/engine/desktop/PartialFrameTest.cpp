@@ -53,7 +53,8 @@ struct PartialFrameTest : desktoptest::RendererTest {
     }
 };
 
-class PartialFrameQualityTest : public PartialFrameTest, public ::testing::WithParamInterface<QualityLevel> {};
+class PartialFrameQualityTest : public PartialFrameTest,
+                                public ::testing::WithParamInterface<QualityLevel> {};
 
 TEST_P(PartialFrameQualityTest, AMovingBoxAndItsShadowUnderAStillCameraLookAsIfDrawnWhole) {
     renderer->setQuality(RenderQuality::of(GetParam()));
@@ -70,9 +71,11 @@ TEST_P(PartialFrameQualityTest, AMovingBoxAndItsShadowUnderAStillCameraLookAsIfD
     int partial = 0;
     for (int step = 1; step <= 9; ++step) {
         flyer.transform().setPosition({-3 + 0.4f * static_cast<float>(step), 1.5f, 0});
-        tag.getComponent<RectTransform>()->setAnchoredPosition({120.0f - 3.0f * static_cast<float>(step), 60});
+        tag.getComponent<RectTransform>()->setAnchoredPosition(
+            {120.0f - 3.0f * static_cast<float>(step), 60});
         const Texture drawn = frame();
-        partial += renderer->stats().partial && renderer->stats().redrawnPixels < screenWidth * screenHeight / 2;
+        partial +=
+            renderer->stats().partial && renderer->stats().redrawnPixels < screenWidth * screenHeight / 2;
         if (step % 4 != 0) continue;
         std::string where;
         EXPECT_EQ(differences(drawn, wholeFrame(), &where), 0) << "step " << step << " first " << where;
@@ -92,7 +95,8 @@ TEST_F(PartialFrameTest, AUiThatDriftsOverAPlainClearRedrawsOnlyAroundWhatDrifts
     frame();
     frame();
     for (int step = 1; step <= 4; ++step) {
-        cloud.getComponent<RectTransform>()->setAnchoredPosition({10.0f + 2.5f * static_cast<float>(step), 50});
+        cloud.getComponent<RectTransform>()->setAnchoredPosition(
+            {10.0f + 2.5f * static_cast<float>(step), 50});
         const Texture drawn = frame();
         EXPECT_TRUE(renderer->stats().partial) << step;
         if (step > 1) {
