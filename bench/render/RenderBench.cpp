@@ -2,12 +2,12 @@
 // (DISPLAY set; run it under xvfb-run -s "-screen 0 1280x720x24" on a machine without one) and
 // off screen otherwise. Printed before the benchmarks:
 // - the frame table: the two menus (the main menu as a first start shows it, under the privacy
-//   popup, and as it shows once that is answered, its toys in full view), and one level of each vehicle (car 1 and 10, helicopter 2
-//   and 11, boat 3 and 12) with its level loaded while the autopilot plays it. Per row the
-//   median and 99th-percentile frame (the host's frame, the GL finished, the picture presented),
-//   the draw calls, and where a frame's time goes (a second run of frames with the GL waited for
-//   at every phase boundary: shadow pass, sky and clears, opaque, transparent, resolve and edge
-//   filter, UI, present, and the rest, which is the game's own work);
+//   popup, and as it shows once that is answered, its toys in full view), and one level of each vehicle (car
+//   1 and 10, helicopter 2 and 11, boat 3 and 12) with its level loaded while the autopilot plays it. Per row
+//   the median and 99th-percentile frame (the host's frame, the GL finished, the picture presented), the draw
+//   calls, and where a frame's time goes (a second run of frames with the GL waited for at every phase
+//   boundary: shadow pass, sky and clears, opaque, transparent, resolve and edge filter, UI, present, and the
+//   rest, which is the game's own work);
 // The cpu column is the process's processor time per frame, the GL's threads included; drawn% the
 // share of the screen's pixels a frame drew again, on average (a frame that changed only in
 // places draws only those; one that looks like the last draws nothing).
@@ -230,7 +230,9 @@ Row measure(Shown& shown, int frames) {
         row.shadowDraws = std::max(row.shadowDraws, renderer->stats().shadowDraws);
         row.uiDraws = std::max(row.uiDraws, renderer->stats().batchDraws);
         const RenderStats& st = renderer->stats();
-        row.redrawn += st.reused ? 0.0 : st.partial ? static_cast<double>(st.redrawnPixels) / (width * height) : 1.0;
+        row.redrawn += st.reused    ? 0.0
+                       : st.partial ? static_cast<double>(st.redrawnPixels) / (width * height)
+                                    : 1.0;
     }
     row.redrawn = 100.0 * row.redrawn / frames;
     row.cpu = (processSeconds() - cpu0) * 1000.0 / frames;
@@ -281,17 +283,17 @@ void printFrameTable() {
         "with the GL finished at each boundary)\n",
         width, height, onDisplay() ? "in a window" : "off screen", window()->samples(), frames,
         kProfiledFrames);
-    std::printf("%-16s %-7s %7s %7s %6s %7s %6s %5s %6s %4s |", "row", "quality", "median", "p99", "fps", "cpu",
-                "drawn%", "draws", "shadow", "ui");
+    std::printf("%-16s %-7s %7s %7s %6s %7s %6s %5s %6s %4s |", "row", "quality", "median", "p99", "fps",
+                "cpu", "drawn%", "draws", "shadow", "ui");
     for (const char* name : framePhaseNames)
         std::printf(" %9s", name);
     std::printf(" %9s %9s\n", "present", "rest");
     for (Shown& shown : rows) {
         if (!wanted(shown.name)) continue;
         const Row r = measure(shown, frames);
-        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(), r.quality.c_str(),
-                    r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu, r.redrawn, r.meshDraws,
-                    r.shadowDraws, r.uiDraws);
+        std::printf("%-16s %-7s %7.2f %7.2f %6.1f %7.2f %6.1f %5d %6d %4d |", r.name.c_str(),
+                    r.quality.c_str(), r.median, r.p99, r.median > 0 ? 1000.0 / r.median : 0.0, r.cpu,
+                    r.redrawn, r.meshDraws, r.shadowDraws, r.uiDraws);
         for (double p : r.phases)
             std::printf(" %9.2f", p);
         std::printf(" %9.2f %9.2f\n", r.present, r.rest);
@@ -335,8 +337,9 @@ void printCores(const std::string& name, const char* scene, int level,
     options.seconds = 3.0;
     loop.run(options);
     const double wall = msSince(wall0) / 1000.0;
-    std::printf("%-34s %5.3f cores, %5.1f turns a second (%s)\n", name.c_str(), (processSeconds() - cpu0) / wall,
-                static_cast<double>(loop.frames() - frames0) / wall, qualityName(options.quality));
+    std::printf("%-34s %5.3f cores, %5.1f turns a second (%s)\n", name.c_str(),
+                (processSeconds() - cpu0) / wall, static_cast<double>(loop.frames() - frames0) / wall,
+                qualityName(options.quality));
     std::fflush(stdout);
 }
 

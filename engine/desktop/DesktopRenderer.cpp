@@ -9,9 +9,9 @@
 #include "engine/desktop/UiGeometry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cameras.h"
+#include "engine/render/GuiPass.h"
 #include "engine/render/Light.h"
 #include "engine/render/Lights.h"
-#include "engine/render/GuiPass.h"
 #include "engine/render/ParticleSimulation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -128,14 +128,15 @@ void DesktopRenderer::drawCameras(Host& host, const Screen& screen, const std::v
 }
 
 DesktopRenderer::Changes DesktopRenderer::changesSince(Host& host, const Screen& screen,
-                                                       const std::vector<Camera*>& cameraList, const FrameLook& look,
-                                                       bool hasScene, bool hidden) {
+                                                       const std::vector<Camera*>& cameraList,
+                                                       const FrameLook& look, bool hasScene, bool hidden) {
     Changes changes;
     const PixelRect whole{0, 0, screen.width(), screen.height()};
     const FrameLook& last = lastLook_;
     const bool sameFrame = !redrawRequested_ && !hidden && lastLookKnown_ && hasScene == lastHadScene_ &&
                            cameraList.size() <= 1 && look.width == last.width && look.height == last.height &&
-                           look.cameras == last.cameras && look.quality == last.quality && look.runs == last.runs;
+                           look.cameras == last.cameras && look.quality == last.quality &&
+                           look.runs == last.runs;
     // Past half the screen a partial frame saves too little for the copy of the kept frame it costs.
     const std::int64_t limit = std::int64_t(screen.width()) * screen.height() / 2;
     // The renderers are remembered every frame one camera draws them, so the next frame can be
@@ -148,8 +149,8 @@ DesktopRenderer::Changes DesktopRenderer::changesSince(Host& host, const Screen&
         const Vec3 sunForward = sun ? sun->transform().forward() : Vec3{0, -1, 0};
         const bool shadows = sun && sun->intensity() > 0 && !view.orthographic;
         sceneKnown = sceneChanges_.compare(scene_.itemLooks(view), GlSceneDrawer::lightingSignature(host),
-                                           sameFrame ? &view : nullptr, shadows ? &sunForward : nullptr, limit,
-                                           changes.scene);
+                                           sameFrame ? &view : nullptr, shadows ? &sunForward : nullptr,
+                                           limit, changes.scene);
     } else {
         sceneChanges_.forget();
     }
@@ -270,7 +271,8 @@ void DesktopRenderer::draw(Host& host) {
         const bool whole = !framePictureValid_;
         if (whole) {
             changes.frame.clear();
-            changes.frame.add(PixelRect{0, 0, screen.width(), screen.height()}, {0, 0, screen.width(), screen.height()});
+            changes.frame.add(PixelRect{0, 0, screen.width(), screen.height()},
+                              {0, 0, screen.width(), screen.height()});
         }
         drawChanges(host, screen, cameraList, changes, hasScene);
         framePictureValid_ = true;
@@ -289,8 +291,8 @@ void DesktopRenderer::draw(Host& host) {
     if (intoTarget) {
         // Multisampled frames are resolved straight onto the window unless time stands still,
         // when the picture is kept for the frames after.
-        const bool keep = host.time().timeScale() == 0 || target_.drawsIntoPicture() || quality_.edgeFilter ||
-                          window != 0;
+        const bool keep =
+            host.time().timeScale() == 0 || target_.drawsIntoPicture() || quality_.edgeFilter || window != 0;
         if (work == FrameWork::UiOverKeptScene) {
             stats_.keptScene = true;
             target_.present(quality_.edgeFilter, window);

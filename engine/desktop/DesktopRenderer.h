@@ -30,18 +30,18 @@
 #include "engine/core/HostService.h"
 #include "engine/desktop/BatchChanges.h"
 #include "engine/desktop/FramePhases.h"
-#include "engine/desktop/GlFramePicture.h"
 #include "engine/desktop/FrameReuse.h"
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlBatchDrawer.h"
+#include "engine/desktop/GlFramePicture.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlParticleDrawer.h"
 #include "engine/desktop/GlSceneDrawer.h"
 #include "engine/desktop/GlSceneTarget.h"
+#include "engine/desktop/GlTextureCache.h"
 #include "engine/desktop/PixelRegion.h"
 #include "engine/desktop/RenderQuality.h"
 #include "engine/desktop/SceneChanges.h"
-#include "engine/desktop/GlTextureCache.h"
 #include "engine/desktop/SpriteBatch.h"
 
 namespace engine {
@@ -142,8 +142,8 @@ private:
     Changes changesSince(Host& host, const Screen& screen, const std::vector<Camera*>& cameras,
                          const FrameLook& look, bool hasScene, bool hidden);
     // Draws only `changes` into the kept pictures, then shows the kept frame.
-    void drawChanges(Host& host, const Screen& screen, const std::vector<Camera*>& cameras, const Changes& changes,
-                     bool hasScene);
+    void drawChanges(Host& host, const Screen& screen, const std::vector<Camera*>& cameras,
+                     const Changes& changes, bool hasScene);
 
     const GlApi& gl_;
     FramePhases phases_;

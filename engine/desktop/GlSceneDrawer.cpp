@@ -189,8 +189,7 @@ namespace {
 
 struct Fnv {
     std::uint64_t value = 14695981039346656037ull;
-    template <typename T>
-    void mix(const T& v) {
+    template <typename T> void mix(const T& v) {
         const auto* p = reinterpret_cast<const unsigned char*>(&v);
         for (std::size_t i = 0; i < sizeof(T); ++i)
             value = (value ^ p[i]) * 1099511628211ull;
@@ -213,8 +212,8 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
         const GlMesh* mesh = meshes.get(filter->mesh());
         if (!mesh) continue;
         const Material* front = r->sharedMaterials().front().get();
-        frame_.push_back({r, mesh, filter->mesh()->version(), r->worldMatrix(), r->bounds(), r->object().layer(), 0,
-                          front && !isSeeThrough(*front)});
+        frame_.push_back({r, mesh, filter->mesh()->version(), r->worldMatrix(), r->bounds(),
+                          r->object().layer(), 0, front && !isSeeThrough(*front)});
         FrameItem& item = frame_.back();
         Fnv look;
         look.mix(item.renderer);
@@ -417,8 +416,7 @@ SceneDrawStats GlSceneDrawer::drawCamera(Host& host, const Camera& camera, const
         if (!view.seesLayer(item.layer)) continue;
         // Opaque things cast shadows even from outside the view (a tree behind the camera).
         const auto& materials = item.renderer->sharedMaterials();
-        if (item.caster)
-            casters_.push_back({item.mesh, item.meshVersion, item.model, item.bounds});
+        if (item.caster) casters_.push_back({item.mesh, item.meshVersion, item.model, item.bounds});
         if (!frustum.intersects(item.bounds)) {
             ++stats.culled;
             continue;

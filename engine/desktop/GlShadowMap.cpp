@@ -1,6 +1,8 @@
 #include "engine/desktop/GlShadowMap.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -56,6 +58,7 @@ void GlShadowMap::setSize(int texels) {
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     gl_.BindTexture(GL_TEXTURE_2D, 0);
     cache_.invalidate();
+    footprintsKnown_ = false;
 }
 
 namespace {
@@ -106,15 +109,45 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
         gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         return 0;
     }
+    // Where each caster lands in the map, to redraw only around the ones that moved, came or went
+    // while the sun's box stayed (a toy turning on a still table).
+    const PixelRect map{0, 0, size_, size_};
+    std::vector<CasterFootprint> footprints;
+    footprints.reserve(drawn_.size());
+    for (const ShadowCaster* c : drawn_)
+        footprints.push_back({footprintKey(*c), footprintOf(c->bounds, worldToLight)});
+    std::sort(footprints.begin(), footprints.end());
+    PixelRegion changed(4);
+    bool partial = footprintsKnown_ && worldToLight == footprintsLight_ && size_ == footprintsSize_;
+    if (partial) {
+        std::vector<CasterFootprint> gone, came;
+        std::set_difference(footprints_.begin(), footprints_.end(), footprints.begin(), footprints.end(),
+                            std::back_inserter(gone));
+        std::set_difference(footprints.begin(), footprints.end(), footprints_.begin(), footprints_.end(),
+                            std::back_inserter(came));
+        for (const std::vector<CasterFootprint>* list : {&gone, &came})
+            for (const CasterFootprint& f : *list)
+                changed.add(f.texels, map);
+        partial = changed.area() * 2 <= map.area();
+    }
+    footprints_ = std::move(footprints);
+    footprintsLight_ = worldToLight;
+    footprintsSize_ = size_;
+    footprintsKnown_ = true;
 
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl_.Viewport(0, 0, size_, size_);
-    gl_.Disable(GL_SCISSOR_TEST);
     gl_.DepthMask(GL_TRUE);
     gl_.ClearDepth(1.0);
-    gl_.Clear(GL_DEPTH_BUFFER_BIT);
+    const std::vector<PixelRect> whole{map};
+    const std::vector<PixelRect>& parts = partial ? changed.rects() : whole;
+    if (partial)
+        gl_.Enable(GL_SCISSOR_TEST);
+    else
+        gl_.Disable(GL_SCISSOR_TEST);
     int draws = 0;
-    if (program_.use()) {
+    const bool drawing = program_.use();
+    if (drawing) {
         gl_.Enable(GL_DEPTH_TEST);
         gl_.DepthFunc(GL_LESS);
         // The faces towards the sun are culled and the slope bias kept: the depth is the far
@@ -123,7 +156,13 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
         gl_.CullFace(GL_FRONT);
         gl_.Enable(GL_POLYGON_OFFSET_FILL);
         gl_.PolygonOffset(2.0f, 4.0f);
+    }
+    for (const PixelRect& part : parts) {
+        if (partial) gl_.Scissor(part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0);
+        gl_.Clear(GL_DEPTH_BUFFER_BIT);
+        if (!drawing) continue;
         for (const ShadowCaster* c : drawn_) {
+            if (partial && !footprintOf(c->bounds, worldToLight).overlaps(part)) continue;
             const Mat4 m = worldToLight * c->model;
             // Our front faces wind clockwise on screen; a mirroring scale turns them around.
             gl_.FrontFace(glm::determinant(glm::mat3(c->model)) > 0 ? GL_CW : GL_CCW);
@@ -132,12 +171,47 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
             gl_.DrawElements(GL_TRIANGLES, c->mesh->indexCount, GL_UNSIGNED_INT, nullptr);
             ++draws;
         }
+    }
+    if (drawing) {
         gl_.Disable(GL_POLYGON_OFFSET_FILL);
         gl_.CullFace(GL_BACK);
         gl_.BindVertexArray(0);
     }
+    gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     return draws;
+}
+
+std::uint64_t GlShadowMap::footprintKey(const ShadowCaster& c) {
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    mix(&c.mesh, sizeof c.mesh);
+    mix(&c.meshVersion, sizeof c.meshVersion);
+    mix(&c.model, sizeof c.model);
+    return h;
+}
+
+PixelRect GlShadowMap::footprintOf(const Bounds& bounds, const Mat4& worldToLight) const {
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 p =
+            bounds.center + bounds.extents * Vec3{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f,
+                                                  corner & 4 ? 1.0f : -1.0f};
+        const Vec2 ndc = Vec2(worldToLight * Vec4(p, 1.0f));
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    const float half = static_cast<float>(size_) * 0.5f;
+    lo = glm::clamp((lo + 1.0f) * half, Vec2(-2.0f), Vec2(static_cast<float>(size_) + 2));
+    hi = glm::clamp((hi + 1.0f) * half, Vec2(-2.0f), Vec2(static_cast<float>(size_) + 2));
+    // A texel of rounding on each side.
+    return PixelRect{static_cast<int>(std::floor(lo.x)) - 1, static_cast<int>(std::floor(lo.y)) - 1,
+                     static_cast<int>(std::ceil(hi.x)) + 1, static_cast<int>(std::ceil(hi.y)) + 1}
+        .clippedTo({0, 0, size_, size_});
 }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // still while the camera moves. Only casters whose shadow can fall into the camera's view are
 // drawn, with their faces towards the sun culled (their back faces give the depth, so lit faces
 // do not shade themselves), and the map is kept across frames while neither the casters nor the
-// sun's box moved.
+// sun's box moved; when only a few casters moved, came or went under a still box, only the
+// texels around where they were and are are drawn again.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "engine/desktop/GlApi.h"
 #include "engine/desktop/GlMeshCache.h"
 #include "engine/desktop/GlProgram.h"
+#include "engine/desktop/PixelRegion.h"
 #include "engine/desktop/ShadowMapCache.h"
 #include "engine/render/Bounds.h"
 
@@ -52,6 +54,15 @@ public:
     GLuint depthTexture() const { return depth_; }
 
 private:
+    // Where a caster (which mesh, where, how turned) lands in the map, in texels.
+    struct CasterFootprint {
+        std::uint64_t key;
+        PixelRect texels;
+        bool operator<(const CasterFootprint& o) const { return key < o.key; }
+    };
+    static std::uint64_t footprintKey(const ShadowCaster& caster);
+    PixelRect footprintOf(const Bounds& bounds, const Mat4& worldToLight) const;
+
     const GlApi& gl_;
     GlProgram program_;
     GLint modelLightUniform_ = -1;
@@ -61,6 +72,11 @@ private:
     int size_ = defaultSize;
     ShadowMapCache cache_;
     std::vector<const ShadowCaster*> drawn_;
+    // The casters the map shows, by key, and the box they were drawn in.
+    std::vector<CasterFootprint> footprints_;
+    Mat4 footprintsLight_{1.0f};
+    int footprintsSize_ = 0;
+    bool footprintsKnown_ = false;
 };
 
 } // namespace engine

@@ -16,9 +16,12 @@ using desktoptest::screenWidth;
 namespace {
 
 struct PartialFrameTest : desktoptest::RendererTest {
-    // The picture this frame's state gives when drawn whole.
+    // The picture this frame's state gives when drawn whole, by a fresh renderer that keeps
+    // nothing from before (not even the sun's shadow map); it stays the renderer after.
     Texture wholeFrame() {
-        renderer->requestRedraw();
+        const RenderQuality quality = renderer->quality();
+        renderer = &DesktopRenderer::install(*host, *window());
+        renderer->setQuality(quality);
         Texture picture = frame();
         EXPECT_FALSE(renderer->stats().partial);
         return picture;

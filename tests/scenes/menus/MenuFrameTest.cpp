@@ -51,17 +51,19 @@ TEST_P(MenuFrameTest, FramesDrawnInPartsLookLikeTheSameMomentDrawnWhole) {
     window()->syncScreen(host->service<engine::Screen>());
     if (c.consentGiven) _PlayerPrefs::SetConsent(1);
     scenetest::open(*host, c.scene);
-    engine::DesktopRenderer& renderer = engine::DesktopRenderer::install(*host, *window());
-    renderer.setQuality(engine::RenderQuality::of(c.quality));
+    engine::DesktopRenderer* renderer = &engine::DesktopRenderer::install(*host, *window());
+    renderer->setQuality(engine::RenderQuality::of(c.quality));
     int partial = 0;
     for (int round = 0; round < 3; ++round) {
         for (int i = 0; i < 12; ++i) {
             host->advanceFrames(1);
-            partial += renderer.stats().partial || renderer.stats().reused;
+            partial += renderer->stats().partial || renderer->stats().reused;
         }
         const engine::Texture drawn = engine::Screenshot::capture(window()->gl(), width, height);
-        // The same moment again (no time passes), drawn whole.
-        renderer.requestRedraw();
+        // The same moment again (no time passes), drawn whole by a fresh renderer: nothing kept,
+        // not even the sun's shadow map.
+        renderer = &engine::DesktopRenderer::install(*host, *window());
+        renderer->setQuality(engine::RenderQuality::of(c.quality));
         host->runFrame(0);
         const engine::Texture whole = engine::Screenshot::capture(window()->gl(), width, height);
         // The rasteriser may round a colour a step differently when a draw is clipped to a part of
