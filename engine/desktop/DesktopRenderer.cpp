@@ -148,7 +148,8 @@ DesktopRenderer::Changes DesktopRenderer::changesSince(Host& host, const Screen&
         const Light* sun = lights ? lights->sun() : nullptr;
         const Vec3 sunForward = sun ? sun->transform().forward() : Vec3{0, -1, 0};
         const bool shadows = sun && sun->intensity() > 0 && !view.orthographic;
-        sceneKnown = sceneChanges_.compare(scene_.itemLooks(view), GlSceneDrawer::lightingSignature(host),
+        scene_.itemLooks(view, itemLooks_);
+        sceneKnown = sceneChanges_.compare(itemLooks_, GlSceneDrawer::lightingSignature(host),
                                            sameFrame ? &view : nullptr, shadows ? &sunForward : nullptr,
                                            limit, changes.scene);
     } else {

@@ -154,6 +154,7 @@ private:
     GlFramePicture framePicture_;
     BatchChanges batchChanges_;
     SceneChanges sceneChanges_;
+    std::vector<SceneItemLook> itemLooks_;
     GlParticleDrawer particles_;
     GlBatchDrawer batchDrawer_;
     SpriteBatch batch_;

@@ -239,12 +239,10 @@ void GlSceneDrawer::gather(Host& host, GlMeshCache& meshes) {
     signature_ = scene.value;
 }
 
-std::vector<SceneItemLook> GlSceneDrawer::itemLooks(const CameraView& view) const {
-    std::vector<SceneItemLook> out;
-    out.reserve(frame_.size());
+void GlSceneDrawer::itemLooks(const CameraView& view, std::vector<SceneItemLook>& out) const {
+    out.clear();
     for (const FrameItem& item : frame_)
         if (view.seesLayer(item.layer)) out.push_back({item.renderer, item.look, item.bounds, item.caster});
-    return out;
 }
 
 std::uint64_t GlSceneDrawer::lightingSignature(Host& host) {

@@ -52,8 +52,9 @@ public:
     // What the gathered renderers look like (which, where, which mesh and paint): equal values
     // mean an unchanged scene.
     std::uint64_t sceneSignature() const { return signature_; }
-    // Each gathered renderer a camera with `view`'s layers shows, with what it looks like.
-    std::vector<SceneItemLook> itemLooks(const CameraView& view) const;
+    // Each gathered renderer a camera with `view`'s layers shows, with what it looks like, into
+    // `out` (emptied first).
+    void itemLooks(const CameraView& view, std::vector<SceneItemLook>& out) const;
     // What lights every surface alike: the sun, the other lights, the ambient light, the fog
     // and the sky. Equal values mean the same lighting.
     static std::uint64_t lightingSignature(Host& host);

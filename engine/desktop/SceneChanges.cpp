@@ -97,30 +97,32 @@ bool SceneChanges::compare(const std::vector<SceneItemLook>& items, std::uint64_
         into.add(screenRect(bounds, view), viewport);
         if (sunForward && caster) addShadow(bounds, sun, length, items, view, into);
     };
+    // Both lists by key, walked side by side: no allocation once the buffers have grown.
+    now_.assign(items.begin(), items.end());
+    const auto byKey = [](const SceneItemLook& a, const SceneItemLook& b) { return a.key < b.key; };
+    std::sort(now_.begin(), now_.end(), byKey);
     if (comparable) {
-        for (auto& [key, record] : last_)
-            record.seen = false;
-        for (const SceneItemLook& item : items) {
-            if (into.area() > limit) break;
-            auto it = last_.find(item.key);
-            if (it == last_.end()) {
-                changed(item.bounds, item.caster);
-                continue;
+        std::size_t i = 0, j = 0;
+        while ((i < last_.size() || j < now_.size()) && into.area() <= limit) {
+            if (j == now_.size() || (i < last_.size() && last_[i].key < now_[j].key)) {
+                changed(last_[i].bounds, last_[i].caster); // gone
+                ++i;
+            } else if (i == last_.size() || now_[j].key < last_[i].key) {
+                changed(now_[j].bounds, now_[j].caster); // came
+                ++j;
+            } else {
+                const SceneItemLook &was = last_[i], &is = now_[j];
+                if (was.look != is.look || was.caster != is.caster || !sameBounds(was.bounds, is.bounds)) {
+                    changed(was.bounds, was.caster);
+                    changed(is.bounds, is.caster);
+                }
+                ++i;
+                ++j;
             }
-            Record& was = it->second;
-            was.seen = true;
-            if (was.look == item.look && was.caster == item.caster && sameBounds(was.bounds, item.bounds))
-                continue;
-            changed(was.bounds, was.caster);
-            changed(item.bounds, item.caster);
         }
-        for (const auto& [key, record] : last_)
-            if (!record.seen && into.area() <= limit) changed(record.bounds, record.caster);
         comparable = into.area() <= limit;
     }
-    last_.clear();
-    for (const SceneItemLook& item : items)
-        last_[item.key] = {item.look, item.bounds, item.caster, false};
+    last_.swap(now_);
     global_ = global;
     known_ = true;
     return comparable;

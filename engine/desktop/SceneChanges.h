@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/desktop/CameraView.h"
@@ -41,16 +40,11 @@ public:
     static PixelRect screenRect(const Bounds& bounds, const CameraView& view);
 
 private:
-    struct Record {
-        std::uint64_t look;
-        Bounds bounds;
-        bool caster;
-        bool seen;
-    };
     void addShadow(const Bounds& caster, const Vec3& sun, float length,
                    const std::vector<SceneItemLook>& items, const CameraView& view, PixelRegion& into) const;
 
-    std::unordered_map<const void*, Record> last_;
+    // Last frame's items and this frame's, by key.
+    std::vector<SceneItemLook> last_, now_;
     std::uint64_t global_ = 0;
     bool known_ = false;
 };
