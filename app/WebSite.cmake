@@ -19,7 +19,7 @@ target_link_options(pocket-pilots PRIVATE
   "-sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency]"
   # SDL's sound on Web Audio calls these library functions from its own script.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
-  --preload-file ${PROJECT_SOURCE_DIR}/content@/content)
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
 
 # The game's typefaces, at the paths engine/desktop/Font.cpp looks in (fonts-comic-neue and
 # fonts-dejavu-core: the main face and the one for the glyphs it lacks).
@@ -27,7 +27,7 @@ foreach(face /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf /usr/share/
   if(NOT EXISTS ${face})
     message(FATAL_ERROR "${face} is missing: scripts/web/deps.sh installs it (PP_WEB_PACKAGES)")
   endif()
-  target_link_options(pocket-pilots PRIVATE --preload-file ${face}@${face})
+  target_link_options(pocket-pilots PRIVATE "SHELL:--preload-file ${face}@${face}")
   set_property(TARGET pocket-pilots APPEND PROPERTY LINK_DEPENDS ${face})
 endforeach()
 
