@@ -267,11 +267,11 @@ int runInBrowser(const app::GameOptions& options) {
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions loop;
-    // A phone's browser, or a software renderer, rarely affords the smooth picture's extra samples:
-    // the game starts fast and measures whether the smooth one holds its pace.
-    const std::optional<engine::QualityLevel> fixed = engine::qualityNamed(options.quality);
-    loop.quality = fixed.value_or(engine::QualityLevel::Fast);
-    loop.chooseQuality = !fixed.has_value();
+    // A phone's browser, or a software renderer, rarely affords the smooth picture's extra samples, and
+    // a page cannot time its drawing (WebGL's glFinish returns at once): fast unless asked otherwise
+    // (the command line, or the player in the game's settings).
+    loop.quality = engine::qualityNamed(options.quality).value_or(engine::QualityLevel::Fast);
+    loop.chooseQuality = false;
     if (options.startupMark)
         loop.firstPresented = [] {
             std::printf("first frame presented\n");
