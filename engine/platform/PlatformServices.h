@@ -21,7 +21,7 @@ public:
     PlatformServices();
     explicit PlatformServices(Settings settings);
     PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
-                     std::unique_ptr<ProcessLauncher> launcher);
+                     std::unique_ptr<ProcessLauncher> launcher, ReachabilityProbe probe = ReachabilityProbe());
 
     // The settings file of the user, the SQLite store in the data directory, xdg-open for links.
     static std::unique_ptr<PlatformServices> desktop();
