@@ -41,6 +41,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "engine/web/BrowserPlatform.h"
 #endif
 
 namespace {
@@ -68,19 +70,18 @@ void useShippedContent(engine::Settings& settings) {
 // The platform services of this run: the player's own, or the autopilot's, which keep nothing.
 std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& options) {
 #ifdef __EMSCRIPTEN__
-    // The page's content is packed into its file system at /content.
-    engine::Settings settings;
-    settings.localContentDirectory = "/content";
+    // settings.json beside the page and the page address's setting.<key> parameters; the content is
+    // packed into the page's file system at /content.
+    engine::Settings settings = engine::web::browserSettings();
 #else
     engine::Settings settings = engine::SettingsFile::load();
 #endif
     useShippedContent(settings);
     if (options.autopilot) return app::autopilotPlatform(std::move(settings));
 #ifdef __EMSCRIPTEN__
-    // The one place a browser run's services are made. Until engine/web provides the browser's own
-    // (IndexedDB storage, links in a new tab, settings from the page), progress lives in memory and
-    // links are only recorded.
-    return std::make_unique<engine::PlatformServices>(std::move(settings));
+    // Progress kept in the browser's storage, links in a new tab, the page's visibility, wake lock,
+    // vibration and reachability.
+    return engine::web::browserPlatform(std::move(settings));
 #else
     return engine::PlatformServices::desktop(std::move(settings));
 #endif
