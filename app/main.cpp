@@ -70,8 +70,7 @@ void useShippedContent(engine::Settings& settings) {
 // The platform services of this run: the player's own, or the autopilot's, which keep nothing.
 std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& options) {
 #ifdef __EMSCRIPTEN__
-    // settings.json beside the page and the page address's setting.<key> parameters; the content is
-    // packed into the page's file system at /content.
+    // The page's settings; its content is packed into its file system at /content.
     engine::Settings settings = engine::web::browserSettings();
 #else
     engine::Settings settings = engine::SettingsFile::load();
@@ -79,8 +78,7 @@ std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& o
     useShippedContent(settings);
     if (options.autopilot) return app::autopilotPlatform(std::move(settings));
 #ifdef __EMSCRIPTEN__
-    // Progress kept in the browser's storage, links in a new tab, the page's visibility, wake lock,
-    // vibration and reachability.
+    // The browser's own: progress kept in IndexedDB, links in a new tab, the page's visibility as focus.
     return engine::web::browserPlatform(std::move(settings));
 #else
     return engine::PlatformServices::desktop(std::move(settings));
