@@ -77,10 +77,10 @@
   }
 
   function ensureFolder(path) {
-    var parts = path.split("/").filter(function (part) { return part.length > 0; });
+    var names = path.split("/").filter(function (name) { return name.length > 0; });
     var at = "";
-    for (var i = 0; i < parts.length; ++i) {
-      at += "/" + parts[i];
+    for (var i = 0; i < names.length; ++i) {
+      at += "/" + names[i];
       try { FS.mkdir(at); } catch (e) {}
     }
   }
