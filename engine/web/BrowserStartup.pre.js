@@ -168,7 +168,9 @@
     }
     var transaction;
     try {
-      transaction = storage.db.transaction([STORE], "readwrite");
+      // Strict: the copy is on disk when it completes, as the desktop's synchronous commits are (browsers
+      // that do not know the option ignore it).
+      transaction = storage.db.transaction([STORE], "readwrite", { durability: "strict" });
     } catch (e) {
       return report(false, describe(e));
     }
