@@ -4,8 +4,10 @@
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/RecordingProcessLauncher.h"
 #include "engine/platform/SettingsFile.h"
-#include "engine/platform/SpawnProcessLauncher.h"
 #include "engine/platform/SqlitePreferences.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/platform/SpawnProcessLauncher.h"
+#endif
 
 namespace engine {
 
@@ -16,16 +18,17 @@ PlatformServices::PlatformServices(Settings settings)
                        std::make_unique<RecordingProcessLauncher>()) {}
 
 PlatformServices::PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
-                                   std::unique_ptr<ProcessLauncher> launcher)
+                                   std::unique_ptr<ProcessLauncher> launcher, ReachabilityProbe probe)
     : settings_(std::move(settings)), preferences_(std::move(preferences)) {
     launcherView_ = launcher.get();
-    app_ = std::make_unique<AppServices>(settings_, std::move(launcher));
+    app_ = std::make_unique<AppServices>(settings_, std::move(launcher), std::move(probe));
     web_ = std::make_unique<WebClient>(settings_);
     // Only a file-backed store can fail to keep what it is given.
     if (const auto* file = dynamic_cast<const SqlitePreferences*>(preferences_.get()); file && !file->persistent())
         progressNotSavedAt_ = file->file().string();
 }
 
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<PlatformServices> PlatformServices::desktop() {
     return desktop(SettingsFile::load());
 }
@@ -35,6 +38,7 @@ std::unique_ptr<PlatformServices> PlatformServices::desktop(Settings settings) {
     return std::make_unique<PlatformServices>(std::move(settings), std::move(preferences),
                                               std::make_unique<SpawnProcessLauncher>());
 }
+#endif
 
 void PlatformServices::beginFrame(Host& host) {
     web_->poll();

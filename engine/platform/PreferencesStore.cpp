@@ -1,14 +1,20 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
-// Bitwise, so that a NaN written twice is still "unchanged" and 0.0 / -0.0 stay distinct.
+// Bitwise, so that a NaN written twice is still "unchanged" and 0.0 / -0.0 stay distinct. (memcpy, not
+// std::bit_cast: the browser build's standard library has none yet.)
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 bool sameValue(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return bitsOf(a) == bitsOf(b);
 }
 bool sameValue(int a, int b) {
     return a == b;
@@ -68,6 +74,7 @@ template <class T, class Stored> bool PreferencesStore::set(std::string_view key
         values_.emplace(std::string(key), Entry{std::move(next), saved});
     else
         it->second = Entry{std::move(next), saved};
+    if (saved && commitObserver_) commitObserver_();
     return saved;
 }
 
@@ -88,6 +95,7 @@ bool PreferencesStore::commitBatch() {
     const bool saved = saveAll(changes);
     for (const auto& key : keys)
         values_.find(key)->second.saved = saved;
+    if (saved && commitObserver_) commitObserver_();
     return saved;
 }
 
