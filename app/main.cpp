@@ -20,6 +20,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentDirectory.h"
 #include "app/ScriptedInput.h"
+#include "app/TouchDefaults.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
@@ -170,6 +171,7 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    if (options.touch) app::useTouchDefaults(host);
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
