@@ -50,3 +50,10 @@ private:
 };
 
 } // namespace engine::web
+
+// What `Module.ppBridge` calls: the buffer its question is written to (null when `size` bytes do
+// not fit), then the answer to that question (valid until the next one).
+extern "C" {
+char* pp_page_bridge_buffer(int size);
+const char* pp_page_bridge_answer();
+}
