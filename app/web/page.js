@@ -97,6 +97,27 @@
   window.addEventListener('orientationchange', fitSoon);
   if (window.ResizeObserver) new ResizeObserver(fitSoon).observe(canvas);
 
+  // --- Tilt ------------------------------------------------------------------------------------
+  // The latest device orientation, which the game reads every frame (engine/web/DeviceTilt).
+  function screenAngle() {
+    if (screen.orientation && typeof screen.orientation.angle === 'number') return screen.orientation.angle;
+    return typeof window.orientation === 'number' ? (window.orientation + 360) % 360 : 0;
+  }
+  window.addEventListener('deviceorientation', function (event) {
+    if (event.beta === null || event.gamma === null) return;
+    page.orientation = { stamp: event.timeStamp || performance.now(), beta: event.beta, gamma: event.gamma, screenAngle: screenAngle() };
+  });
+  // Some phones tell the orientation only once the player allowed it, asked on a tap.
+  if (window.DeviceOrientationEvent && typeof DeviceOrientationEvent.requestPermission === 'function') {
+    window.addEventListener(
+      'pointerup',
+      function () {
+        DeviceOrientationEvent.requestPermission().catch(function () {});
+      },
+      { once: true }
+    );
+  }
+
   // --- Loading bar ---------------------------------------------------------------------------------
   // Two downloads feed it: the program (.wasm, read here in pieces) and the content (.data, whose
   // loader reports "Downloading data... (done/total)" through setStatus).
