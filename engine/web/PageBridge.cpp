@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiService.h"
 
 #ifdef __EMSCRIPTEN__
@@ -21,8 +24,7 @@ namespace {
 
 PageBridge* connected = nullptr;
 
-// Active objects only, children included, in hierarchy order: what a player can see and tap.
-Object* findShown(Host& host, const std::string& name) {
+Object* findShownUnder(const std::vector<Object*>& tops, const std::string& name) {
     std::function<Object*(Object&)> find = [&](Object& o) -> Object* {
         if (!o.activeInHierarchy()) return nullptr;
         if (o.name() == name) return &o;
@@ -30,9 +32,27 @@ Object* findShown(Host& host, const std::string& name) {
             if (Object* found = find(child->object())) return found;
         return nullptr;
     };
-    for (Object* root : host.rootObjects())
-        if (Object* found = find(*root)) return found;
+    for (Object* top : tops)
+        if (Object* found = find(*top)) return found;
     return nullptr;
+}
+
+// Active objects only, children included, in hierarchy order: what a player can see and tap.
+// "Level1/Outline" is the first shown "Outline" below the first shown "Level1".
+Object* findShown(Host& host, const std::string& path) {
+    std::vector<Object*> tops = host.rootObjects();
+    Object* found = nullptr;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        found = findShownUnder(tops, path.substr(from, slash - from));
+        if (!found) return nullptr;
+        tops.clear();
+        for (Transform* child : found->transform().children())
+            tops.push_back(&child->object());
+        from = slash + 1;
+    }
+    return found;
 }
 
 nlohmann::json rectOf(Host& host, const std::string& name) {
@@ -99,6 +119,10 @@ std::string PageBridge::answer(std::string_view request) {
             out = rectOf(host_, in.value("name", ""));
         } else if (what == "shown") {
             out = {{"shown", findShown(host_, in.value("name", "")) != nullptr}};
+        } else if (what == "text") {
+            Object* object = findShown(host_, in.value("name", ""));
+            const Text* text = object ? object->getComponent<Text>() : nullptr;
+            out = text ? nlohmann::json{{"found", true}, {"text", text->text()}} : nlohmann::json{{"found", false}};
         } else if (what == "pose") {
             out = poseOf(host_, in.value("name", ""));
         } else if (what == "pref") {

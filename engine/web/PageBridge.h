@@ -36,7 +36,9 @@ public:
     //   {"what":"state"}                    -> {"scene", "loads", "screen":[w,h]}
     //   {"what":"rect","name":N}            -> {"found", "x","y","w","h"}: the active object named
     //                                          N on screen, in pixels from the top-left corner
-    //   {"what":"shown","name":N}           -> {"shown"}: an object named N is active
+    //   {"what":"shown","name":N}           -> {"shown"}: an object named N is active ("A/B": a
+    //                                          shown B below a shown A)
+    //   {"what":"text","name":N}            -> {"found", "text"}: what the shown text N says
     //   {"what":"pose","name":N}            -> {"found", "position":[x,y,z], "yaw"}: degrees
     //   {"what":"pref","key":K}             -> {"value"}: the stored whole number (0 if none)
     //   {"what":"command","name":N}         -> {"ok"} or {"error"}
