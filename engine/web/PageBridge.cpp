@@ -126,8 +126,9 @@ std::string PageBridge::answer(std::string_view request) {
         } else if (what == "pose") {
             out = poseOf(host_, in.value("name", ""));
         } else if (what == "pref") {
+            const std::string key = in.value("key", "");
             auto* platform = host_.findService<PlatformServices>();
-            out = {{"value", platform ? platform->preferences().getInt(in.value("key", "")) : 0}};
+            out = {{"value", platform ? platform->preferences().getInt(key) : 0}};
         } else if (what == "command") {
             const std::string name = in.value("name", "");
             auto it = commands_.find(name);
