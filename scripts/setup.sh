@@ -10,10 +10,16 @@ PP_PACKAGES=(g++ cmake ninja-build pkg-config libbullet-dev libsdl2-dev libsqlit
 # What CI needs besides: the .deb is made (dpkg-dev's dpkg-shlibdeps, file) and its desktop entry and
 # AppStream data are validated.
 PP_CI_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
+# The browser build (scripts/web/): the compiler, the headless browser its test drives, and what makes
+# the libraries from Debian's source packages (dpkg-dev unpacks them, tcl makes SQLite's single file).
+PP_WEB_PACKAGES=(emscripten chromium dpkg-dev tcl cmake ninja-build make gcc libglm-dev nlohmann-json3-dev
+  libstb-dev)
 
+# pp_missing_packages [PACKAGE...]: of the given packages (the game's by default), those not installed.
 pp_missing_packages() {
   local missing=() wanted=("${PP_PACKAGES[@]}")
   [ "${CI:-}" = "true" ] && wanted+=("${PP_CI_PACKAGES[@]}")
+  [ $# -gt 0 ] && wanted=("$@")
   for p in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
