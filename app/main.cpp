@@ -39,6 +39,11 @@
 #include "scenes/GameScenes.h"
 #include "scenes/common/SceneAudio.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 namespace {
 
 const std::vector<std::string> sceneNames = {scenes::kMainMenu, scenes::kLevelSelection, scenes::kCar, scenes::kHeli,
@@ -61,12 +66,29 @@ void useShippedContent(engine::Settings& settings) {
     settings.promotionFeedUrl = url;
 }
 
-void installDesktopServices(engine::Host& host, const app::GameOptions& options) {
+// The platform services of this run: the player's own, or the autopilot's, which keep nothing.
+std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // The page's content is packed into its file system at /content.
+    engine::Settings settings;
+    settings.localContentDirectory = "/content";
+#else
     engine::Settings settings = engine::SettingsFile::load();
+#endif
     useShippedContent(settings);
-    auto& platform = host.setService<engine::PlatformServices>(
-        options.autopilot ? app::autopilotPlatform(std::move(settings))
-                          : engine::PlatformServices::desktop(std::move(settings)));
+    if (options.autopilot) return app::autopilotPlatform(std::move(settings));
+#ifdef __EMSCRIPTEN__
+    // The one place a browser run's services are made. Until engine/web provides the browser's own
+    // (IndexedDB storage, links in a new tab, settings from the page), progress lives in memory and
+    // links are only recorded.
+    return std::make_unique<engine::PlatformServices>(std::move(settings));
+#else
+    return engine::PlatformServices::desktop(std::move(settings));
+#endif
+}
+
+void installDesktopServices(engine::Host& host, const app::GameOptions& options) {
+    auto& platform = host.setService<engine::PlatformServices>(makePlatform(options));
     // Before any scene reads it: a save left inconsistent by an older build's crash is set right once.
     ProgressRepair::Repair(platform.preferences());
     // The autopilot's play is nobody's: it leaves nothing in the player's analytics log.
@@ -107,6 +129,7 @@ int runHeadless(const app::GameOptions& options) {
     return 0;
 }
 
+#ifndef __EMSCRIPTEN__
 // The command line's quality wins, then the player's remembered choice; otherwise the first frames
 // are measured, starting from what was measured last time, and the pick is remembered.
 void chooseQuality(engine::DesktopLoopOptions& run, const app::GameOptions& options,
@@ -203,6 +226,66 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     return status;
 }
 
+#endif
+
+#ifdef __EMSCRIPTEN__
+// A browser calls the game once per frame it shows, so a run's parts live as long as the page.
+struct BrowserRun {
+    std::unique_ptr<engine::DesktopWindow> window;
+    std::unique_ptr<engine::Host> host;
+    std::unique_ptr<engine::DesktopLoop> loop;
+};
+
+void browserTurn(void* run) {
+    if (static_cast<BrowserRun*>(run)->loop->turn()) return;
+    // The game quit: the page keeps its last picture.
+    emscripten_cancel_main_loop();
+    engine::Log::info("the game has ended");
+}
+
+// The window is the page's canvas, at the size the page lays it out (SDL follows it from then on).
+int runInBrowser(const app::GameOptions& options) {
+    double cssWidth = 0, cssHeight = 0;
+    if (emscripten_get_element_css_size("#canvas", &cssWidth, &cssHeight) != EMSCRIPTEN_RESULT_SUCCESS ||
+        cssWidth < 1 || cssHeight < 1) {
+        cssWidth = options.width;
+        cssHeight = options.height;
+    }
+    static BrowserRun run;
+    std::string error;
+    run.window = engine::DesktopWindow::open(
+        engine::WindowDesc{.width = static_cast<int>(cssWidth), .height = static_cast<int>(cssHeight)}, &error);
+    if (!run.window) {
+        std::fprintf(stderr, "pocket-pilots: cannot draw in this page: %s.\n", error.c_str());
+        return 1;
+    }
+    run.host = std::make_unique<engine::Host>();
+    engine::Host& host = *run.host;
+    installDesktopServices(host, options);
+    applyLevel(options);
+    run.loop = std::make_unique<engine::DesktopLoop>(host, *run.window);
+    scenes::registerGameScenes(host.scenes().registry());
+    if (options.autopilot) app::startAttractMode(host);
+    app::installScriptedInput(host, options.script);
+    if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
+    engine::DesktopLoopOptions loop;
+    // A phone's browser, or a software renderer, rarely affords the smooth picture's extra samples:
+    // the game starts fast and measures whether the smooth one holds its pace.
+    const std::optional<engine::QualityLevel> fixed = engine::qualityNamed(options.quality);
+    loop.quality = fixed.value_or(engine::QualityLevel::Fast);
+    loop.chooseQuality = !fixed.has_value();
+    if (options.startupMark)
+        loop.firstPresented = [] {
+            std::printf("first frame presented\n");
+            std::fflush(stdout);
+        };
+    run.loop->begin(loop);
+    // 0: at the browser's own pace (requestAnimationFrame); main returns and the page runs on.
+    emscripten_set_main_loop_arg(browserTurn, &run, 0, false);
+    return 0;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -224,5 +307,10 @@ int main(int argc, char** argv) {
     }
     // The game's own diagnostics are for developers; a player sees warnings and errors only.
     engine::Log::setEchoLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
+#ifdef __EMSCRIPTEN__
+    (void)processStart;
+    return options.headless ? runHeadless(options) : runInBrowser(options);
+#else
     return options.headless ? runHeadless(options) : runWindowed(options, processStart);
+#endif
 }

@@ -13,7 +13,7 @@ PP_CI_PACKAGES=(dpkg-dev file desktop-file-utils appstream)
 # The browser build (scripts/web/): the compiler, the headless browser its test drives, and what makes
 # the libraries from Debian's source packages (dpkg-dev unpacks them, tcl makes SQLite's single file).
 PP_WEB_PACKAGES=(emscripten chromium dpkg-dev tcl cmake ninja-build make gcc libglm-dev nlohmann-json3-dev
-  libstb-dev)
+  libstb-dev libgl-dev fonts-comic-neue fonts-dejavu-core)
 
 # pp_missing_packages [PACKAGE...]: of the given packages (the game's by default), those not installed.
 pp_missing_packages() {

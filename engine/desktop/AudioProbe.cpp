@@ -11,12 +11,19 @@ AudioProbe::AudioProbe(const AudioDeviceDesc& desc) {
         finished_ = true;
         return;
     }
+#ifdef __EMSCRIPTEN__
+    // A page has one thread, and a browser makes its sound device at once.
+    device_ = DesktopAudio::openDevice(desc, &problem_);
+    finished_ = true;
+    if (!device_) DesktopAudio::stopSubsystem();
+#else
     opening_ = std::async(std::launch::async, [desc, this] {
         auto device = DesktopAudio::openDevice(desc, &workerProblem_);
         // SDL keeps per-thread state (its error text) that it frees only for threads it started itself.
         SDL_TLSCleanup();
         return device;
     });
+#endif
 }
 
 AudioProbe::~AudioProbe() {

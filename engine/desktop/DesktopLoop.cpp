@@ -164,65 +164,79 @@ void DesktopLoop::measureQuality(QualityChooser& chooser, std::chrono::steady_cl
     }
 }
 
-int DesktopLoop::run(const DesktopLoopOptions& options) {
-    using Clock = std::chrono::steady_clock;
-    const Screen& screen = host_.service<Screen>();
-    const double shortestTurn = options.frameLimit > 0 ? 1.0 / options.frameLimit : 0;
-    auto last = Clock::now();
-    double elapsed = 0;
-    int status = 0;
-    bool startedUpTold = false;
+void DesktopLoop::begin(const DesktopLoopOptions& options) {
+    options_ = options;
+    lastTurn_ = std::chrono::steady_clock::now();
+    elapsed_ = 0;
+    status_ = 0;
+    startedUpTold_ = false;
     if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->setQuality(RenderQuality::of(options.quality));
     host_.service<GraphicsQuality>().setLevel(options.quality);
-    std::optional<QualityChooser> chooser;
-    if (options.chooseQuality) chooser.emplace(options.quality);
-    while (!host_.quitRequested()) {
-        pollEvents();
-        const bool settled = settleAudio();
-        if (settled && frames_ > 0 && !startedUpTold) {
-            startedUpTold = true;
-            if (options.startedUp) options.startedUp();
-        }
-        if (fullscreenToggled_) {
-            fullscreenToggled_ = false;
-            if (options.fullscreenChanged) options.fullscreenChanged(window_.fullscreen());
-        }
-        // A run that ends in a screenshot draws every frame: any of them may be the last.
-        if (!options.screenshotPath.empty())
-            if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->requestRedraw();
-        const auto now = Clock::now();
-        const double real = std::chrono::duration<double>(now - last).count();
-        last = now;
-        elapsed += real;
-        host_.runFrame(std::min(real, options.maxFrameSeconds));
-        if (applyPlayersQuality(options)) chooser.reset();
-        if (chooser && !chooser->settled()) measureQuality(*chooser, now, options);
-        if (++frames_ == 1) firstFrameAt_ = Clock::now();
-        window_.applyCursor(host_.service<Input>());
-        applyScreenSleep();
-        if (screenshotWanted_) {
-            screenshotWanted_ = false;
-            saveScreenshot(options.screenshotFolder);
-        }
-        if (options.seconds > 0 && elapsed >= options.seconds) {
-            if (!options.screenshotPath.empty() &&
-                !Screenshot::savePng(window_.gl(), screen.width(), screen.height(), options.screenshotPath))
-                status = 1;
-            break;
-        }
-        // A kept picture is still on show: swapping would bring up an older one.
-        const auto* renderer = host_.findService<DesktopRenderer>();
-        if (!renderer || !renderer->reusedLastPicture()) window_.swap();
-        if (frames_ == 1) {
-            firstFrameAt_ = Clock::now();
-            if (options.firstPresented) options.firstPresented();
-        }
+    chooser_.reset();
+    if (options.chooseQuality) chooser_ = std::make_unique<QualityChooser>(options.quality);
+}
+
+bool DesktopLoop::turn() {
+    using Clock = std::chrono::steady_clock;
+    if (host_.quitRequested()) return false;
+    const DesktopLoopOptions& options = options_;
+    pollEvents();
+    const bool settled = settleAudio();
+    if (settled && frames_ > 0 && !startedUpTold_) {
+        startedUpTold_ = true;
+        if (options.startedUp) options.startedUp();
+    }
+    if (fullscreenToggled_) {
+        fullscreenToggled_ = false;
+        if (options.fullscreenChanged) options.fullscreenChanged(window_.fullscreen());
+    }
+    // A run that ends in a screenshot draws every frame: any of them may be the last.
+    if (!options.screenshotPath.empty())
+        if (auto* renderer = host_.findService<DesktopRenderer>()) renderer->requestRedraw();
+    const auto now = Clock::now();
+    const double real = std::chrono::duration<double>(now - lastTurn_).count();
+    lastTurn_ = now;
+    elapsed_ += real;
+    host_.runFrame(std::min(real, options.maxFrameSeconds));
+    if (applyPlayersQuality(options)) chooser_.reset();
+    if (chooser_ && !chooser_->settled()) measureQuality(*chooser_, now, options);
+    if (++frames_ == 1) firstFrameAt_ = Clock::now();
+    window_.applyCursor(host_.service<Input>());
+    applyScreenSleep();
+    if (screenshotWanted_) {
+        screenshotWanted_ = false;
+        saveScreenshot(options.screenshotFolder);
+    }
+    if (options.seconds > 0 && elapsed_ >= options.seconds) {
+        const Screen& screen = host_.service<Screen>();
+        if (!options.screenshotPath.empty() &&
+            !Screenshot::savePng(window_.gl(), screen.width(), screen.height(), options.screenshotPath))
+            status_ = 1;
+        return false;
+    }
+    // A kept picture is still on show: swapping would bring up an older one.
+    const auto* renderer = host_.findService<DesktopRenderer>();
+    if (!renderer || !renderer->reusedLastPicture()) window_.swap();
+    if (frames_ == 1) {
+        firstFrameAt_ = Clock::now();
+        if (options.firstPresented) options.firstPresented();
+    }
+    return true;
+}
+
+int DesktopLoop::run(const DesktopLoopOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    const double shortestTurn = options.frameLimit > 0 ? 1.0 / options.frameLimit : 0;
+    begin(options);
+    for (;;) {
+        const auto turnStart = Clock::now();
+        if (!turn()) break;
         // Vsync may not hold the turn back (off screen, some drivers): the cap does, so an idle
         // menu does not spin the processor.
-        const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+        const double spent = std::chrono::duration<double>(Clock::now() - turnStart).count();
         if (spent < shortestTurn) SDL_Delay(static_cast<Uint32>((shortestTurn - spent) * 1000.0));
     }
-    return status;
+    return status_;
 }
 
 } // namespace engine

@@ -62,6 +62,11 @@ public:
 
     // Returns the exit status: 0, or 1 when the screenshot could not be written.
     int run(const DesktopLoopOptions& options = {});
+    // The same run a turn at a time, for a caller that owns the loop (a browser calls one turn per
+    // frame it shows): begin() once, then turn() until it returns false; status() is then run()'s.
+    void begin(const DesktopLoopOptions& options);
+    bool turn();
+    int status() const { return status_; }
     // Reads the pending events into the input (the first half of a turn).
     void pollEvents();
     // Installs the sound device once the worker has opened it (or found none). True once settled.
@@ -97,6 +102,13 @@ private:
     bool screenshotWanted_ = false;
     bool fullscreenToggled_ = false;
     std::chrono::steady_clock::time_point firstFrameAt_{};
+    // The run begin() started.
+    DesktopLoopOptions options_{};
+    std::chrono::steady_clock::time_point lastTurn_{};
+    double elapsed_ = 0;
+    int status_ = 0;
+    bool startedUpTold_ = false;
+    std::unique_ptr<QualityChooser> chooser_;
 };
 
 } // namespace engine

@@ -52,9 +52,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
     for (int samples : {desc.multisamples, 0}) {
         if (samples < 0 || (samples == 0 && w->context_)) continue;
         SDL_GL_ResetAttributes();
+#ifdef __EMSCRIPTEN__
+        // A browser's WebGL2 is OpenGL ES 3.0.
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -81,16 +88,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowDesc& desc, std::
         fail(error, std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")");
         return nullptr;
     }
-    // Below this the menus' buttons would be too small for a child's finger or eye.
+    // Below this the menus' buttons would be too small for a child's finger or eye. (A page's canvas
+    // takes the size the page gives it: a phone's screen is smaller.)
+#ifndef __EMSCRIPTEN__
     if (desc.resizable) SDL_SetWindowMinimumSize(w->window_, 640, 480);
+#endif
     std::string missing;
     if (!w->gl_.load(&missing)) {
         fail(error, "the OpenGL driver lacks " + missing);
         return nullptr;
     }
-    // Adaptive vsync where the driver has it: a late frame tears instead of waiting a whole one.
+    // Adaptive vsync where the driver has it: a late frame tears instead of waiting a whole one. (A
+    // browser paces the page's frames itself.)
+#ifndef __EMSCRIPTEN__
     if (desc.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (!desc.vsync) SDL_GL_SetSwapInterval(0);
+#endif
     const auto* renderer = reinterpret_cast<const char*>(w->gl_.GetString(GL_RENDERER));
     const auto* version = reinterpret_cast<const char*>(w->gl_.GetString(GL_VERSION));
     Log::info(std::string("DesktopWindow: ") + (renderer ? renderer : "?") + ", OpenGL " +

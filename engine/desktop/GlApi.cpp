@@ -18,6 +18,14 @@ bool GlApi::load(std::string* missing) {
     return true;
 }
 
+void GlApi::setClearDepth(float depth) const {
+#ifdef __EMSCRIPTEN__
+    ClearDepthf(depth);
+#else
+    ClearDepth(depth);
+#endif
+}
+
 GLuint GlApi::makeTargetTexture(GLint internalFormat, GLsizei width, GLsizei height, GLenum format,
                                 GLenum type) const {
     GLuint texture = 0;

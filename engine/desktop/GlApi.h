@@ -9,8 +9,14 @@
 namespace engine {
 
 // clang-format off
+// OpenGL ES 3.0 (a browser's WebGL2) clears depth with a float, OpenGL 3.3 core with a double.
+#ifdef __EMSCRIPTEN__
+#define PP_GL_CLEAR_DEPTH(X) X(CLEARDEPTHF, ClearDepthf)
+#else
+#define PP_GL_CLEAR_DEPTH(X) X(CLEARDEPTH, ClearDepth)
+#endif
 #define PP_GL_FUNCTIONS(X)                                                                              \
-    X(CLEAR, Clear) X(CLEARCOLOR, ClearColor) X(CLEARDEPTH, ClearDepth) X(VIEWPORT, Viewport)           \
+    X(CLEAR, Clear) X(CLEARCOLOR, ClearColor) PP_GL_CLEAR_DEPTH(X) X(VIEWPORT, Viewport)                \
     X(SCISSOR, Scissor) X(ENABLE, Enable) X(DISABLE, Disable) X(BLENDFUNCSEPARATE, BlendFuncSeparate)   \
     X(DEPTHFUNC, DepthFunc) X(DEPTHMASK, DepthMask) X(CULLFACE, CullFace) X(FRONTFACE, FrontFace)       \
     X(GETSTRING, GetString) X(PIXELSTOREI, PixelStorei) X(READPIXELS, ReadPixels)                       \
@@ -36,7 +42,7 @@ namespace engine {
     X(UNIFORM1F, Uniform1f) X(UNIFORM3FV, Uniform3fv) X(UNIFORM4FV, Uniform4fv)                       \
     X(GENFRAMEBUFFERS, GenFramebuffers) X(DELETEFRAMEBUFFERS, DeleteFramebuffers)                       \
     X(BINDFRAMEBUFFER, BindFramebuffer) X(FRAMEBUFFERTEXTURE2D, FramebufferTexture2D)                   \
-    X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus) X(DRAWBUFFER, DrawBuffer)                         \
+    X(CHECKFRAMEBUFFERSTATUS, CheckFramebufferStatus)                                                   \
     X(COLORMASK, ColorMask) X(POLYGONOFFSET, PolygonOffset) X(GETINTEGERV, GetIntegerv)                 \
     X(GENRENDERBUFFERS, GenRenderbuffers) X(DELETERENDERBUFFERS, DeleteRenderbuffers)                 \
     X(BINDRENDERBUFFER, BindRenderbuffer) X(RENDERBUFFERSTORAGEMULTISAMPLE, RenderbufferStorageMultisample) \
@@ -56,6 +62,9 @@ struct GlApi {
 
     // A new 2D texture of `width` x `height` with no pixels yet, filtered linearly and clamped at its
     // edges: what the render targets draw into and sample back. Left bound, for more parameters.
+    // The depth the next depth clear writes, in whichever form the context takes it.
+    void setClearDepth(float depth) const;
+
     GLuint makeTargetTexture(GLint internalFormat, GLsizei width, GLsizei height, GLenum format, GLenum type) const;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 in vec2 position;
 in vec2 uv;
 in vec4 color;
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+const char* fragmentShader = R"(
 in vec2 fragUv;
 in vec4 fragColor;
 uniform sampler2D picture;

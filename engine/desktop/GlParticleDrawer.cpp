@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 in vec3 position;
 in vec2 corner;
 in vec4 color;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+const char* fragmentShader = R"(
 in vec2 fragCorner;
 in vec4 fragColor;
 out vec4 outColor;

@@ -6,6 +6,22 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Every shader's body is written once; its first lines name the dialect: OpenGL 3.3 core on the
+// desktop, OpenGL ES 3.0 (WebGL2) in a browser, whose fragment shaders have no default precision for
+// floats or shadow samplers.
+#ifdef __EMSCRIPTEN__
+constexpr const char* shaderPrelude = "#version 300 es\n"
+                                      "precision highp float;\n"
+                                      "precision highp int;\n"
+                                      "precision highp sampler2D;\n"
+                                      "precision highp sampler2DShadow;\n";
+#else
+constexpr const char* shaderPrelude = "#version 330 core\n";
+#endif
+
+} // namespace
 
 GlProgram::GlProgram(const GlApi& gl, const char* name, const char* vertexSource, const char* fragmentSource,
                      std::initializer_list<Attribute> attributes)
@@ -40,7 +56,8 @@ GlProgram::~GlProgram() {
 
 GLuint GlProgram::compile(GLenum stage, const char* source, const char* name) {
     const GLuint s = gl_.CreateShader(stage);
-    gl_.ShaderSource(s, 1, &source, nullptr);
+    const char* parts[] = {shaderPrelude, source};
+    gl_.ShaderSource(s, 2, parts, nullptr);
     gl_.CompileShader(s);
     GLint compiled = 0;
     gl_.GetShaderiv(s, GL_COMPILE_STATUS, &compiled);

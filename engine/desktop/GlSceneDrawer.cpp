@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 in vec3 position;
 in vec3 normal;
 in vec2 uv;
@@ -157,7 +157,7 @@ void GlSceneDrawer::useVariant(int shadowTaps, int fogMode) {
     const int key = (shadowTaps == 0 ? 0 : shadowTaps == 1 ? 1 : 2) * 4 + fogMode;
     Variant& v = variants_[static_cast<std::size_t>(key)];
     if (!v.program) {
-        const std::string fragment = "#version 330 core\n#define SHADOW_TAPS " + std::to_string(shadowTaps) +
+        const std::string fragment = "#define SHADOW_TAPS " + std::to_string(shadowTaps) +
                                      "\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + fragmentShader;
         v.program = std::make_unique<GlProgram>(
             gl_, "surface", vertexShader, fragment.c_str(),

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
@@ -17,7 +17,7 @@ void main() {
 // Where the luma around a pixel hardly changes (most of the picture) the pixel is copied; on an
 // edge it is blended along the edge's direction from two and four samples, keeping the narrower
 // blend when the wider one strays outside the neighbourhood's range (a thin line or a corner).
-const char* edgeFilterShader = R"(#version 330 core
+const char* edgeFilterShader = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
 out vec4 outColor;

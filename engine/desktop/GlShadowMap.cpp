@@ -11,13 +11,13 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 in vec3 position;
 uniform mat4 modelLight;
 void main() { gl_Position = modelLight * vec4(position, 1.0); }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+const char* fragmentShader = R"(
 void main() {}
 )";
 
@@ -26,7 +26,8 @@ void main() {}
 GlShadowMap::GlShadowMap(const GlApi& gl)
     : gl_(gl), program_(gl, "shadow", vertexShader, fragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
     modelLightUniform_ = program_.uniform("modelLight");
-    depth_ = gl_.makeTargetTexture(GL_DEPTH_COMPONENT24, size_, size_, GL_DEPTH_COMPONENT, GL_FLOAT);
+    // Unsigned ints: the one type OpenGL ES 3.0 (WebGL2) takes for 24-bit depth.
+    depth_ = gl_.makeTargetTexture(GL_DEPTH_COMPONENT24, size_, size_, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
     // Hardware comparison: a linear filter then gives a soft 2x2 edge for free.
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
@@ -34,7 +35,8 @@ GlShadowMap::GlShadowMap(const GlApi& gl)
     gl_.GenFramebuffers(1, &framebuffer_);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     gl_.FramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
-    gl_.DrawBuffer(GL_NONE);
+    const GLenum noColor = GL_NONE;
+    gl_.DrawBuffers(1, &noColor);
     gl_.ReadBuffer(GL_NONE);
     if (gl_.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         Log::warning("GlShadowMap: the driver cannot draw into a depth texture; the sun casts no shadows");
@@ -53,7 +55,7 @@ void GlShadowMap::setSize(int texels) {
     if (texels == size_ || texels <= 0) return;
     size_ = texels;
     gl_.BindTexture(GL_TEXTURE_2D, depth_);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     gl_.BindTexture(GL_TEXTURE_2D, 0);
     cache_.invalidate();
 }
@@ -111,7 +113,7 @@ int GlShadowMap::render(const std::vector<ShadowCaster>& casters, const Vec3& su
     gl_.Viewport(0, 0, size_, size_);
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.DepthMask(GL_TRUE);
-    gl_.ClearDepth(1.0);
+    gl_.setClearDepth(1.0f);
     gl_.Clear(GL_DEPTH_BUFFER_BIT);
     int draws = 0;
     if (program_.use()) {

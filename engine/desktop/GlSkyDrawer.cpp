@@ -15,7 +15,7 @@ namespace {
 // One triangle that covers the viewport at the far plane. Each corner carries its point on the
 // far plane (homogeneous, so it interpolates exactly across the screen); a pixel's view direction
 // is that point less the eye, so the dome needs no mesh and is exact at any field of view.
-const char* vertexShader = R"(#version 330 core
+const char* vertexShader = R"(
 uniform mat4 inverseViewProjection;
 out vec4 farPoint;
 void main() {
@@ -77,7 +77,7 @@ Vec3 rgbOf(const Color& c) {
 
 GlSkyDrawer::Program::Program(const GlApi& gl, bool withPanorama)
     : program(gl, withPanorama ? "sky (panorama)" : "sky", vertexShader,
-              (std::string("#version 330 core\n#define PANORAMA ") + (withPanorama ? "1" : "0") + "\n" +
+              (std::string("#define PANORAMA ") + (withPanorama ? "1" : "0") + "\n" +
                fragmentShader)
                   .c_str(),
               {}) {

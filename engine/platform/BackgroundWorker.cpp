@@ -15,12 +15,18 @@ BackgroundWorker::~BackgroundWorker() {
 }
 
 void BackgroundWorker::submit(std::function<void()> job, FailureHandler failed) {
+#ifdef __EMSCRIPTEN__
+    // A page has one thread: the job runs at once on the caller's, and a frame waits for it.
+    Job now{std::move(job), std::move(failed)};
+    runGuarded(now);
+#else
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(job), std::move(failed)});
         if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
+#endif
 }
 
 void BackgroundWorker::runGuarded(Job& job) {

@@ -1,5 +1,6 @@
 // One thread of the engine's own that runs jobs in the order given, off the main thread, so slow work on
-// outside data (decoding a picture) never stalls a frame. A job touches only what it was handed and
+// outside data (decoding a picture) never stalls a frame (in a browser, which gives the page one thread,
+// a job runs at once inside submit()). A job touches only what it was handed and
 // reports through state it shares with its submitter; it must not call into the host or write the log.
 // A job that throws does not end the game: what it threw is caught on the worker and handed, as a
 // reason, to the job's `failed`, and the next job runs.

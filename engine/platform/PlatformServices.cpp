@@ -4,8 +4,10 @@
 #include "engine/platform/MemoryPreferences.h"
 #include "engine/platform/RecordingProcessLauncher.h"
 #include "engine/platform/SettingsFile.h"
-#include "engine/platform/SpawnProcessLauncher.h"
 #include "engine/platform/SqlitePreferences.h"
+#ifndef __EMSCRIPTEN__
+#include "engine/platform/SpawnProcessLauncher.h"
+#endif
 
 namespace engine {
 
@@ -26,6 +28,7 @@ PlatformServices::PlatformServices(Settings settings, std::unique_ptr<Preference
         progressNotSavedAt_ = file->file().string();
 }
 
+#ifndef __EMSCRIPTEN__
 std::unique_ptr<PlatformServices> PlatformServices::desktop() {
     return desktop(SettingsFile::load());
 }
@@ -35,6 +38,7 @@ std::unique_ptr<PlatformServices> PlatformServices::desktop(Settings settings) {
     return std::make_unique<PlatformServices>(std::move(settings), std::move(preferences),
                                               std::make_unique<SpawnProcessLauncher>());
 }
+#endif
 
 void PlatformServices::beginFrame(Host& host) {
     web_->poll();

@@ -23,10 +23,13 @@ public:
     PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
                      std::unique_ptr<ProcessLauncher> launcher);
 
+#ifndef __EMSCRIPTEN__
     // The settings file of the user, the SQLite store in the data directory, xdg-open for links.
+    // (A browser's set comes from engine/web.)
     static std::unique_ptr<PlatformServices> desktop();
     // The same with settings already read (and completed by the caller).
     static std::unique_ptr<PlatformServices> desktop(Settings settings);
+#endif
 
     Settings& settings() { return settings_; }
     PreferencesStore& preferences() { return *preferences_; }

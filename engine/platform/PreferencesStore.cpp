@@ -1,14 +1,20 @@
 #include "engine/platform/PreferencesStore.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 namespace {
-// Bitwise, so that a NaN written twice is still "unchanged" and 0.0 / -0.0 stay distinct.
+// Bitwise, so that a NaN written twice is still "unchanged" and 0.0 / -0.0 stay distinct. (memcpy, not
+// std::bit_cast: the browser build's standard library has none yet.)
+std::uint32_t bitsOf(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 bool sameValue(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    return bitsOf(a) == bitsOf(b);
 }
 bool sameValue(int a, int b) {
     return a == b;
