@@ -20,6 +20,9 @@
 #include "app/CommandLine.h"
 #include "app/ContentDirectory.h"
 #include "app/ScriptedInput.h"
+#ifdef __EMSCRIPTEN__
+#include "app/PageConnection.h"
+#endif
 #include "app/TouchDefaults.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
@@ -266,6 +269,8 @@ int runInBrowser(const app::GameOptions& options) {
     run.loop = std::make_unique<engine::DesktopLoop>(host, *run.window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    if (options.touch) app::useTouchDefaults(host);
+    app::connectPage(host);
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions loop;
