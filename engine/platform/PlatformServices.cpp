@@ -18,10 +18,10 @@ PlatformServices::PlatformServices(Settings settings)
                        std::make_unique<RecordingProcessLauncher>()) {}
 
 PlatformServices::PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
-                                   std::unique_ptr<ProcessLauncher> launcher)
+                                   std::unique_ptr<ProcessLauncher> launcher, ReachabilityProbe probe)
     : settings_(std::move(settings)), preferences_(std::move(preferences)) {
     launcherView_ = launcher.get();
-    app_ = std::make_unique<AppServices>(settings_, std::move(launcher));
+    app_ = std::make_unique<AppServices>(settings_, std::move(launcher), std::move(probe));
     web_ = std::make_unique<WebClient>(settings_);
     // Only a file-backed store can fail to keep what it is given.
     if (const auto* file = dynamic_cast<const SqlitePreferences*>(preferences_.get()); file && !file->persistent())

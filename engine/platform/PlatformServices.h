@@ -21,7 +21,7 @@ public:
     PlatformServices();
     explicit PlatformServices(Settings settings);
     PlatformServices(Settings settings, std::unique_ptr<PreferencesStore> preferences,
-                     std::unique_ptr<ProcessLauncher> launcher);
+                     std::unique_ptr<ProcessLauncher> launcher, ReachabilityProbe probe = ReachabilityProbe());
 
 #ifndef __EMSCRIPTEN__
     // The settings file of the user, the SQLite store in the data directory, xdg-open for links.
@@ -40,6 +40,11 @@ public:
     // locked, read-only...); empty when the store saves, or is in memory by design. The store has logged
     // why; the game tells the player on screen.
     const std::string& progressNotSavedAt() const { return progressNotSavedAt_; }
+    // Saving stopped during the run (a browser refused its storage): from now on the game says so as for a
+    // store that could not be opened. The first place given stays; an empty one is ignored.
+    void progressNoLongerSaved(std::string where) {
+        if (progressNotSavedAt_.empty()) progressNotSavedAt_ = std::move(where);
+    }
 
     // Step 1 of the frame: web transfers move on; a quit asked of the app ends the host.
     void beginFrame(Host& host) override;

@@ -74,6 +74,7 @@ template <class T, class Stored> bool PreferencesStore::set(std::string_view key
         values_.emplace(std::string(key), Entry{std::move(next), saved});
     else
         it->second = Entry{std::move(next), saved};
+    if (saved && commitObserver_) commitObserver_();
     return saved;
 }
 
@@ -94,6 +95,7 @@ bool PreferencesStore::commitBatch() {
     const bool saved = saveAll(changes);
     for (const auto& key : keys)
         values_.find(key)->second.saved = saved;
+    if (saved && commitObserver_) commitObserver_();
     return saved;
 }
 

@@ -47,6 +47,10 @@ public:
 
     std::size_t size() const { return values_.size(); }
 
+    // Called after every write that the backing store kept as one unit (a changed value outside a batch, or
+    // a whole batch), never for an unchanged value: a browser copies the store into its storage then.
+    void setCommitObserver(std::function<void()> observer) { commitObserver_ = std::move(observer); }
+
 protected:
     using Change = std::pair<std::string_view, const PreferenceValue*>;
 
@@ -72,6 +76,7 @@ private:
     const Entry* find(std::string_view key) const;
 
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> values_;
+    std::function<void()> commitObserver_;
     int batchDepth_ = 0;
     // Keys changed in the open batch, in the order first written.
     std::vector<std::string> batchKeys_;

@@ -111,6 +111,7 @@ bool isMobileBroadband(const std::string& interface, const std::filesystem::path
 } // namespace
 
 NetworkReachability ReachabilityProbe::probe() const {
+    if (ask_) return ask_();
     std::vector<Route> routes;
     readIpv4Routes(sources_.ipv4Routes, routes);
     readIpv6Routes(sources_.ipv6Routes, routes);

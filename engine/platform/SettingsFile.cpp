@@ -75,10 +75,14 @@ const JsonFields<WebLimits>& webFields() {
     return fields;
 }
 
-template <class Record> bool isFieldOf(const JsonFields<Record>& fields, const std::string& key) {
+template <class Record> const JsonField<Record>* fieldNamed(const JsonFields<Record>& fields, std::string_view key) {
     for (const auto& field : fields)
-        if (field.name() == key) return true;
-    return false;
+        if (field.name() == key) return &field;
+    return nullptr;
+}
+
+template <class Record> bool isFieldOf(const JsonFields<Record>& fields, const std::string& key) {
+    return fieldNamed(fields, key) != nullptr;
 }
 } // namespace
 
@@ -117,6 +121,18 @@ Settings SettingsFile::parse(std::string_view text, std::string_view source) {
         if (!isFieldOf(settingsFields(), key) && !isFieldOf(webFields(), key))
             Log::warning(std::string(source) + ": unknown key \"" + key + "\" ignored");
     return settings;
+}
+
+SettingsFile::Applied SettingsFile::apply(Settings& settings, std::string_view key, const nlohmann::json& value,
+                                          std::string* expected) {
+    auto applyWith = [&](const auto& field, auto& record) {
+        if (field->read(value, record)) return Applied::Set;
+        if (expected) *expected = field->expected();
+        return Applied::Refused;
+    };
+    if (const auto* field = fieldNamed(settingsFields(), key)) return applyWith(field, settings);
+    if (const auto* field = fieldNamed(webFields(), key)) return applyWith(field, settings.web);
+    return Applied::UnknownKey;
 }
 
 } // namespace engine

@@ -4,7 +4,10 @@
 
 #include "engine/platform/Settings.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -20,6 +23,12 @@ public:
     static Settings load(const std::filesystem::path& file);
     // The same from text already read; `source` names it in log lines.
     static Settings parse(std::string_view text, std::string_view source);
+
+    // Sets one key from outside a file (the address of a browser's page, SettingsQuery) with the same
+    // checks as a file's value; nothing is logged. Refused: `expected` says what the key takes.
+    enum class Applied { Set, UnknownKey, Refused };
+    static Applied apply(Settings& settings, std::string_view key, const nlohmann::json& value,
+                         std::string* expected = nullptr);
 };
 
 } // namespace engine

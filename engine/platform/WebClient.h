@@ -1,16 +1,18 @@
-// Web requests on libcurl's multi interface, advanced by poll() once a frame on the main thread: nothing
-// blocks. Every request is bounded by the WebLimits and fetches only http and https (file: only inside the
-// local content folder); redirects go to http and https only. Only so many transfers run at once, in all
-// and per host; the rest wait in the order asked. Images are decoded (and shrunk, when asked) on the
-// engine's worker thread and handed over by a later poll, so a large picture never stalls a frame; one
-// poll hands over finished work only within its time budget. Requests and their handles are only ever
-// touched on the main thread.
+// Web requests, advanced by poll() once a frame on the main thread: nothing blocks. The bytes move
+// through the platform's WebTransport (libcurl on the desktop, the Fetch API in a browser). Every request
+// is bounded by the WebLimits and fetches only http and https (file: only inside the local content
+// folder); redirects go to http and https only. Only so many transfers run at once, in all and per host;
+// the rest wait in the order asked. Images are decoded (and shrunk, when asked) on the engine's worker
+// thread and handed over by a later poll, so a large picture never stalls a frame; one poll hands over
+// finished work only within its time budget. Requests and their handles are only ever touched on the
+// main thread.
 #pragma once
 
 #include "engine/platform/BackgroundWorker.h"
 #include "engine/platform/ImageDecoder.h"
 #include "engine/platform/WebLimits.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/platform/WebTransport.h"
 
 #include <atomic>
 #include <cstddef>
@@ -38,6 +40,8 @@ public:
     // `localContentDirectory` empty: no file: address is fetched at all.
     explicit WebClient(WebLimits limits = {}, std::filesystem::path localContentDirectory = {});
     explicit WebClient(const Settings& settings);
+    // The same over a transport of the caller's (made with the same limits).
+    WebClient(WebLimits limits, std::filesystem::path localContentDirectory, std::unique_ptr<WebTransport> transport);
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
     // Requests still running end as failed ("cancelled"), so no handle waits forever.
@@ -76,12 +80,13 @@ private:
     // False once the poll begun at `pollStart` has spent its budget.
     bool withinBudget(double pollStart) const;
     void collectDecodedImages(double pollStart);
-    void finishTransfer(void* easy, int code);
+    void finishTransfer(WebTransport::Id id, TransferOutcome outcome);
 
     WebLimits limits_;
     Clock clock_;
     std::filesystem::path localContentDirectory_;
     ImageDecoder decoder_;
+    std::unique_ptr<WebTransport> transport_;
     std::unique_ptr<Transfers> transfers_;
     std::unique_ptr<Decodes> decodes_;
     std::atomic<std::uint64_t> bytesInflated_ = 0;

@@ -212,6 +212,51 @@ TEST_F(QuietLog, MemoryStoreSavesOnlyChangedValues) {
     EXPECT_EQ(store.saveCount(), 4);
 }
 
+// A browser copies the data folder into its storage when the store says a commit was kept: a copy taken
+// at that moment must hold the whole commit, and nothing calls for a copy when nothing changed.
+TEST_F(QuietLog, TheCommitObserverIsToldOncePerKeptUnitWhenTheFilesHoldIt) {
+    TempDirectory folder;
+    TempDirectory copies;
+    int told = 0;
+    {
+        SqlitePreferences store(folder / "preferences.db");
+        store.setCommitObserver([&] {
+            ++told;
+            const auto copy = copies / std::to_string(told);
+            std::filesystem::create_directories(copy);
+            for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+                std::filesystem::copy_file(entry.path(), copy / entry.path().filename());
+        });
+        store.setInt("Level", 2);
+        store.setInt("Level", 2);
+        {
+            engine::PreferencesBatch result(store);
+            store.setInt("l2Star", 3);
+            store.setInt("TotalStars", 3);
+            store.setInt("AllLevels", 3);
+            EXPECT_EQ(told, 1) << "nothing is copied while the batch is open";
+        }
+        { engine::PreferencesBatch unchanged(store); store.setInt("l2Star", 3); }
+        EXPECT_EQ(told, 2) << "one for the single write, one for the batch; none for unchanged values";
+    }
+    auto keysIn = [&](int copy) {
+        SqlitePreferences reopened(copies / std::to_string(copy) / "preferences.db");
+        std::vector<std::string> keys;
+        for (const char* key : {"AllLevels", "Level", "TotalStars", "l2Star"})
+            if (reopened.hasKey(key)) keys.emplace_back(key);
+        return keys;
+    };
+    EXPECT_EQ(keysIn(1), (std::vector<std::string>{"Level"}));
+    EXPECT_EQ(keysIn(2), (std::vector<std::string>{"AllLevels", "Level", "TotalStars", "l2Star"}));
+
+    MemoryPreferences memory;
+    int memoryTold = 0;
+    memory.setCommitObserver([&] { ++memoryTold; });
+    memory.setString("name", "Ada");
+    memory.setString("name", "Ada");
+    EXPECT_EQ(memoryTold, 1);
+}
+
 // ---- The SQLite file ---------------------------------------------------------------------------------
 
 class SqlitePreferencesTest : public QuietLog {
