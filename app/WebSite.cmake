@@ -5,6 +5,7 @@ set(PP_WEB_SITE ${CMAKE_BINARY_DIR}/site)
 if(TARGET engine_web)
   target_link_libraries(pocket-pilots PRIVATE engine_web)
 endif()
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/sdl-library-functions.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set_target_properties(pocket-pilots PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${PP_WEB_SITE})
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/*)
 set_property(TARGET pocket-pilots APPEND PROPERTY LINK_DEPENDS ${content_files})
@@ -17,9 +18,10 @@ target_link_options(pocket-pilots PRIVATE
   # The saved progress lives on IndexedDB through the file system (engine/web mounts and syncs it).
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency]"
-  # SDL's sound on Web Audio calls these library functions from its own script.
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]"
-  --preload-file ${PROJECT_SOURCE_DIR}/content@/content)
+  # SDL's sound on Web Audio calls these library functions from its own script (named in a file:
+  # their '$' would not survive the shell).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/sdl-library-functions.json
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
 
 # The game's typefaces, at the paths engine/desktop/Font.cpp looks in (fonts-comic-neue and
 # fonts-dejavu-core: the main face and the one for the glyphs it lacks).
@@ -27,7 +29,7 @@ foreach(face /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf /usr/share/
   if(NOT EXISTS ${face})
     message(FATAL_ERROR "${face} is missing: scripts/web/deps.sh installs it (PP_WEB_PACKAGES)")
   endif()
-  target_link_options(pocket-pilots PRIVATE --preload-file ${face}@${face})
+  target_link_options(pocket-pilots PRIVATE "SHELL:--preload-file ${face}@${face}")
   set_property(TARGET pocket-pilots APPEND PROPERTY LINK_DEPENDS ${face})
 endforeach()
 
