@@ -22,6 +22,7 @@
 #include "app/ScriptedInput.h"
 #ifdef __EMSCRIPTEN__
 #include "app/PageConnection.h"
+#include "engine/web/BrowserPlatform.h"
 #endif
 #include "app/TouchDefaults.h"
 #include "engine/core/Host.h"
@@ -73,18 +74,16 @@ void useShippedContent(engine::Settings& settings) {
 std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& options) {
 #ifdef __EMSCRIPTEN__
     // The page's content is packed into its file system at /content.
-    engine::Settings settings;
-    settings.localContentDirectory = "/content";
+    engine::Settings settings = engine::web::browserSettings();
 #else
     engine::Settings settings = engine::SettingsFile::load();
 #endif
     useShippedContent(settings);
     if (options.autopilot) return app::autopilotPlatform(std::move(settings));
 #ifdef __EMSCRIPTEN__
-    // The one place a browser run's services are made. Until engine/web provides the browser's own
-    // (IndexedDB storage, links in a new tab, settings from the page), progress lives in memory and
-    // links are only recorded.
-    return std::make_unique<engine::PlatformServices>(std::move(settings));
+    // The one place a browser run's services are made: IndexedDB storage, links in a new tab,
+    // settings from the page.
+    return engine::web::browserPlatform(std::move(settings));
 #else
     return engine::PlatformServices::desktop(std::move(settings));
 #endif

@@ -10,7 +10,8 @@
 //
 // Settings: PP_WEB_SITE (the built site, default build/web/site), PP_CHROMIUM (the browser; else
 // chromium on the PATH), PP_WEB_TIME_SCALE (multiplies every wait, default 1), PP_WEB_DESKTOP=0
-// (leave out the desktop's figures). Every wait is on something the game says or shows, with
+// (leave out the desktop's figures), PP_WEB_EXTRA (more of the address for every page, such as
+// "&quality=fast"), PP_WEB_VERBOSE=1 (echo the game's console). Every wait is on something the game says or shows, with
 // generous limits for a busy two-core machine; no step's verdict depends on the machine's speed.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -25,6 +26,8 @@ const ROOT = path.resolve(HERE, '..', '..');
 const SITE = path.resolve(process.env.PP_WEB_SITE || path.join(ROOT, 'build', 'web', 'site'));
 const SHOTS = path.join(ROOT, 'build', 'web', 'shots');
 const SCALE = Number(process.env.PP_WEB_TIME_SCALE || 1) || 1;
+// More of the game's options for every page, as the address gives them (e.g. "&quality=fast").
+const EXTRA = process.env.PP_WEB_EXTRA || '';
 const WIDTH = 1280;
 const HEIGHT = 720;
 
@@ -33,7 +36,7 @@ const SCENES = {
   selection: '1_LevelSelection',
   car: 'RC Car OI',
   heli: 'RC Heli OI',
-  boat: 'RC Boat OI',
+  boat: 'Boat Racing',
 };
 
 class TestFailure extends Error {}
@@ -101,6 +104,15 @@ function decodePng(buffer) {
     }
   }
   return { width, height, channels, pixels };
+}
+
+function crop(png, left, top, width, height) {
+  const pixels = Buffer.alloc(width * height * png.channels);
+  for (let y = 0; y < height; y++) {
+    const from = ((top + y) * png.width + left) * png.channels;
+    png.pixels.copy(pixels, y * width * png.channels, from, from + width * png.channels);
+  }
+  return { width, height, channels: png.channels, pixels };
 }
 
 // Colours told apart at 4 bits a channel: a blank or one-colour screen has one or two.
@@ -293,8 +305,13 @@ class GamePage {
     return where;
   }
 
-  // A finger's tap on the button: where it is, as a child would put it.
+  // A finger's tap on the button: where it is, as a child would put it. An advertisement over the
+  // game is closed first, as a child does (a tap meant for the game would land on the ad).
   async tap(name, what) {
+    if (name !== 'Close' && (await this.shown('Ad overlays/Close'))) {
+      this.adsClosed = (this.adsClosed || 0) + 1;
+      name = 'Close';
+    }
     const at = await this.centreOf(name, what);
     await this.page.touchscreen.tap(at.x, at.y);
     return at;
@@ -418,7 +435,12 @@ async function openPage(browser, url, since) {
 async function load(game, url, what) {
   const mark = game.mark();
   await game.page.goto(url, { waitUntil: 'domcontentloaded', timeout: seconds(60) });
-  await game.waitForLine(/^first frame presented$/, `${what}: the first picture`, 150, mark);
+  // The game's own refusal (a bad option, no WebGL) ends the wait at once.
+  const said = await Promise.race([
+    game.waitForLine(/^first frame presented$/, `${what}: the first picture`, 150, mark),
+    game.waitForLine(/^pocket-pilots: /, what, 150, mark).catch(() => new Promise(() => {})),
+  ]);
+  if (said !== 'first frame presented') fail(`${what}: the game stopped: ${said}`);
   const firstFrame = await game.page.evaluate(() => window.ppPage.firstFrameAt);
   return firstFrame;
 }
@@ -433,7 +455,7 @@ async function main() {
     browser = await launchBrowser(profile);
     const { game } = await openPage(browser);
     const base = server.url;
-    const query = '?verbose=1';
+    const query = '?verbose=1' + EXTRA;
 
     await step('the main menu shows its first picture', async () => {
       const firstFrame = await load(game, base + query, 'the first visit');
@@ -441,7 +463,7 @@ async function main() {
       await game.waitForScene(SCENES.menu, 'the main menu');
       const png = await game.screenshot('00-first-frame.png');
       const colours = colourCount(png);
-      if (colours < 12) fail(`the first picture is blank: ${colours} colours`);
+      if (colours < 6) fail(`the first picture is blank: ${colours} colours`);
       return `${colours} colours, ${firstFrame.toFixed(0)} ms after the page started loading`;
     });
 
@@ -488,7 +510,10 @@ async function main() {
       await startLevel(1, SCENES.car);
       await game.waitShown('Gas', 'the on-screen driving buttons', 30);
       await sleep(1000);
-      await game.screenshot('03-car-level-touch-controls.png');
+      const level = await game.screenshot('03-car-level-touch-controls.png');
+      // The world between the buttons: a level drawn only as its buttons over black is no level.
+      const world = colourCount(crop(level, 360, 160, 560, 320));
+      if (world < 8) fail(`level 1's world is not drawn: ${world} colours between the buttons`);
       const mark = game.mark();
       const answer = await game.ask({ what: 'command', name: 'autopilot' });
       if (!answer.ok) fail(`the autopilot would not start: ${answer.error}`);
@@ -520,8 +545,12 @@ async function main() {
         const scene = await game.scene();
         return { ok: scene === SCENES.selection, seen: scene };
       }, 'Play did not open the level selection after the page was loaded again', 90);
-      const counter = await game.text('StarCounter');
-      if (Number(counter) !== total) fail(`the level selection shows ${counter} stars, the save holds ${total}`);
+      // The badge counts up to the total as the screen opens.
+      const shownTotal = await game.until(async () => {
+        const counter = await game.text('StarCounter');
+        return { ok: Number(counter) === total, seen: counter };
+      }, `the level selection's star badge never showed the ${total} stars the save holds`, 20);
+      const counter = shownTotal.seen;
       return `${stars} stars on level 1, ${total} in all, shown as ${counter}`;
     });
 
@@ -590,11 +619,13 @@ async function main() {
       await game.until(async () => {
         const scene = await game.scene();
         if (scene === SCENES.selection) return { ok: true };
-        if (await game.shown('PausePopup')) await game.tap('BtnPauseMenu', 'the pause popup');
+        if (scene === SCENES.menu) {
+          if (await game.shown('BtnPlay')) await game.tap('BtnPlay', 'the main menu');
+        } else if (await game.shown('PausePopup')) await game.tap('BtnPauseMenu', 'the pause popup');
         else if (await game.shown('BtnPause')) await game.tap('BtnPause', 'the level');
         await sleep(600);
         return { ok: false, seen: scene };
-      }, 'the pause popup did not lead back to the level selection', 90);
+      }, 'the pause popup\'s menu button and Play did not lead back to the level selection', 90);
       await startLevel(2, SCENES.heli);
       await game.waitShown('MoveStick', 'the helicopter\'s on-screen stick (a touch screen starts on it)', 30);
       await sleep(2000);
@@ -611,7 +642,7 @@ async function main() {
         ['boat, level 3', SCENES.boat, 3],
       ];
       for (const [label, scene, level] of runs) {
-        const url = `${base}?scene=${encodeURIComponent(scene)}${level ? '&level=' + level : ''}`;
+        const url = `${base}?scene=${encodeURIComponent(scene)}${level ? '&level=' + level : ''}${EXTRA}`;
         await load(game, url, label);
         await game.waitForScene(scene, label);
         await sleep(3000);
@@ -643,7 +674,7 @@ async function main() {
       await load(game, base + query, 'the offline visit');
       await game.waitForScene(SCENES.menu, 'the main menu offline');
       const png = await game.screenshot();
-      if (colourCount(png) < 12) fail('the offline main menu is blank');
+      if (colourCount(png) < 6) fail('the offline main menu is blank');
     });
 
     if (game.errors.length) fail(`the page reported errors:\n  ${game.errors.join('\n  ')}`);

@@ -1,0 +1,10 @@
+import puppeteer from 'puppeteer-core';
+const url = process.argv[2];
+const b = await puppeteer.launch({executablePath:'/usr/bin/chromium', headless:true, userDataDir: '/tmp/pp-prof-'+Date.now(), args:['--no-sandbox','--use-angle=swiftshader','--enable-unsafe-swiftshader','--disable-background-networking','--disable-component-update','--disable-sync','--no-first-run','--disable-quic'], defaultViewport:{width:1280,height:720,hasTouch:true}});
+const p = (await b.pages())[0];
+p.on('console', m => console.log('console:', m.type(), m.text()));
+p.on('pageerror', e => console.log('pageerror:', String(e)));
+await p.goto(url, {waitUntil:'domcontentloaded'});
+await new Promise(r=>setTimeout(r, Number(process.argv[4]||8000)));
+await p.screenshot({path: process.argv[3]});
+await b.close();
