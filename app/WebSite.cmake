@@ -23,6 +23,13 @@ target_link_options(pocket-pilots PRIVATE
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_BINARY_DIR}/sdl-library-functions.json
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content")
 
+# The page-side halves of engine/web run inside the module before main (they load the saved progress).
+file(GLOB pre_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/web/*.pre.js)
+foreach(script IN LISTS pre_scripts)
+  target_link_options(pocket-pilots PRIVATE "SHELL:--pre-js ${script}")
+  set_property(TARGET pocket-pilots APPEND PROPERTY LINK_DEPENDS ${script})
+endforeach()
+
 # The game's typefaces, at the paths engine/desktop/Font.cpp looks in (fonts-comic-neue and
 # fonts-dejavu-core: the main face and the one for the glyphs it lacks).
 foreach(face /usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)

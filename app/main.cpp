@@ -22,7 +22,6 @@
 #include "app/ScriptedInput.h"
 #ifdef __EMSCRIPTEN__
 #include "app/PageConnection.h"
-#include "engine/web/BrowserPlatform.h"
 #endif
 #include "app/TouchDefaults.h"
 #include "engine/core/Host.h"
@@ -46,6 +45,8 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+
+#include "engine/web/BrowserPlatform.h"
 #endif
 
 namespace {
@@ -73,7 +74,7 @@ void useShippedContent(engine::Settings& settings) {
 // The platform services of this run: the player's own, or the autopilot's, which keep nothing.
 std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& options) {
 #ifdef __EMSCRIPTEN__
-    // The page's content is packed into its file system at /content.
+    // The page's settings; its content is packed into its file system at /content.
     engine::Settings settings = engine::web::browserSettings();
 #else
     engine::Settings settings = engine::SettingsFile::load();
@@ -81,8 +82,7 @@ std::unique_ptr<engine::PlatformServices> makePlatform(const app::GameOptions& o
     useShippedContent(settings);
     if (options.autopilot) return app::autopilotPlatform(std::move(settings));
 #ifdef __EMSCRIPTEN__
-    // The one place a browser run's services are made: IndexedDB storage, links in a new tab,
-    // settings from the page.
+    // The browser's own: progress kept in IndexedDB, links in a new tab, the page's visibility as focus.
     return engine::web::browserPlatform(std::move(settings));
 #else
     return engine::PlatformServices::desktop(std::move(settings));
@@ -273,11 +273,11 @@ int runInBrowser(const app::GameOptions& options) {
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions loop;
-    // A phone's browser, or a software renderer, rarely affords the smooth picture's extra samples:
-    // the game starts fast and measures whether the smooth one holds its pace.
-    const std::optional<engine::QualityLevel> fixed = engine::qualityNamed(options.quality);
-    loop.quality = fixed.value_or(engine::QualityLevel::Fast);
-    loop.chooseQuality = !fixed.has_value();
+    // A phone's browser, or a software renderer, rarely affords the smooth picture's extra samples, and
+    // a page cannot time its drawing (WebGL's glFinish returns at once): fast unless asked otherwise
+    // (the command line, or the player in the game's settings).
+    loop.quality = engine::qualityNamed(options.quality).value_or(engine::QualityLevel::Fast);
+    loop.chooseQuality = false;
     if (options.startupMark)
         loop.firstPresented = [] {
             std::printf("first frame presented\n");

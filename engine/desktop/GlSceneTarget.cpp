@@ -135,11 +135,18 @@ void GlSceneTarget::resolve() {
 }
 
 void GlSceneTarget::resolveToWindow() {
+#ifdef __EMSCRIPTEN__
+    // OpenGL ES copies multisampled pixels only into the same format, and a page's canvas has no alpha:
+    // the samples go through the single-sampled picture.
+    resolve();
+    present(false);
+#else
     gl_.Disable(GL_SCISSOR_TEST);
     gl_.BindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
     gl_.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     gl_.BlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+#endif
 }
 
 void GlSceneTarget::present(bool edgeFilter) {

@@ -330,13 +330,19 @@
   };
 
   // ---- Web requests (FetchTransport) ----------------------------------------------------------------
-  var fetches = (pp.fetches = { live: {}, finished: [], taken: null });
+  // Each FetchTransport is an owner with its own numbering and its own queue of finished transfers.
+  var fetches = (pp.fetches = { live: {}, finished: {}, taken: null });
+
+  function queueOf(owner) {
+    return fetches.finished[owner] || (fetches.finished[owner] = []);
+  }
 
   // limits: { connectMs, totalMs, lowSpeedBytes, lowSpeedSeconds, maxBody }
-  fetches.start = function (id, url, postJson, body, limits) {
+  fetches.start = function (owner, id, url, postJson, body, limits) {
+    var key = owner + "/" + id;
     var controller = typeof AbortController === "function" ? new AbortController() : null;
     var transfer = { id: id, controller: controller, done: false, timers: [], why: null, overCap: false };
-    fetches.live[id] = transfer;
+    fetches.live[key] = transfer;
     var received = 0;
     var receivedAtCheck = 0;
     var headersIn = false;
@@ -345,8 +351,8 @@
       if (transfer.done) return;
       transfer.done = true;
       transfer.timers.forEach(function (timer) { clearTimeout(timer); clearInterval(timer); });
-      delete fetches.live[id];
-      fetches.finished.push({ id: id, status: status, body: bytes, error: error || "", overCap: transfer.overCap });
+      delete fetches.live[key];
+      queueOf(owner).push({ id: id, status: status, body: bytes, error: error || "", overCap: transfer.overCap });
     };
     var abort = function (why, overCap) {
       if (transfer.done) return;
@@ -418,20 +424,29 @@
         return pump();
       })
       .catch(function (e) {
-        finish(0, null, transfer.why || "the request failed (" + describe(e) + ")");
+        // The browser's message may quote the address, whose query can hold keys: never in the log.
+        var message = describe(e).split(url).join("(the address)");
+        finish(0, null, transfer.why || "the request failed (" + message + ")");
       });
   };
 
-  fetches.drop = function (id) {
-    var transfer = fetches.live[id];
+  fetches.drop = function (owner, id) {
+    var transfer = fetches.live[owner + "/" + id];
     if (transfer) transfer.abort("cancelled");
-    fetches.finished = fetches.finished.filter(function (item) { return item.id !== id; });
+    fetches.finished[owner] = queueOf(owner).filter(function (item) { return item.id !== id; });
   };
 
-  // Hands the oldest finished transfer to the C++ side (it then reads fetches.taken); 0 when none.
-  fetches.take = function () {
-    fetches.taken = fetches.finished.shift() || null;
+  // Hands the owner's oldest finished transfer to the C++ side (it then reads fetches.taken); 0 when none.
+  fetches.take = function (owner) {
+    fetches.taken = queueOf(owner).shift() || null;
     return fetches.taken ? fetches.taken.id : 0;
+  };
+
+  fetches.forget = function (owner) {
+    Object.keys(fetches.live).forEach(function (key) {
+      if (key.indexOf(owner + "/") === 0) fetches.live[key].abort("cancelled");
+    });
+    delete fetches.finished[owner];
   };
 
   // ---- Start -----------------------------------------------------------------------------------------

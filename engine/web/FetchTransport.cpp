@@ -11,8 +11,8 @@
 #include <filesystem>
 
 namespace {
-// Leaves [scheme, host, port with the default filled in, the explicit port, decoded path, raw path] as JSON
-// in the page text; 0 when the browser cannot read the address.
+// Leaves [scheme, host, port with the default filled in, the explicit port, decoded path, raw path, whether it
+// names a user or password] as JSON in the page text; 0 when the browser cannot read the address.
 EM_JS(int, pp_fetch_parse, (const char* text), {
     var address;
     try {
@@ -28,13 +28,14 @@ EM_JS(int, pp_fetch_parse, (const char* text), {
     } catch (e) {
         return 0;
     }
-    Module["ppBrowser"].text = JSON.stringify([scheme, address.hostname, port, address.port, path, address.pathname]);
+    Module["ppBrowser"].text = JSON.stringify([scheme, address.hostname, port, address.port, path, address.pathname,
+                                                     address.username !== "" || address.password !== ""]);
     return 1;
 });
 
-EM_JS(void, pp_fetch_start, (double id, const char* url, int postJson, const char* body, double connectMs,
+EM_JS(void, pp_fetch_start, (int owner, double id, const char* url, int postJson, const char* body, double connectMs,
                              double totalMs, double lowSpeedBytes, double lowSpeedSeconds, double maxBody), {
-    Module["ppBrowser"].fetches.start(id, UTF8ToString(url), postJson !== 0, UTF8ToString(body), {
+    Module["ppBrowser"].fetches.start(owner, id, UTF8ToString(url), postJson !== 0, UTF8ToString(body), {
         connectMs: connectMs,
         totalMs: totalMs,
         lowSpeedBytes: lowSpeedBytes,
@@ -43,9 +44,11 @@ EM_JS(void, pp_fetch_start, (double id, const char* url, int postJson, const cha
     });
 });
 
-EM_JS(void, pp_fetch_drop, (double id), { Module["ppBrowser"].fetches.drop(id); });
+EM_JS(void, pp_fetch_drop, (int owner, double id), { Module["ppBrowser"].fetches.drop(owner, id); });
 
-EM_JS(double, pp_fetch_take, (), { return Module["ppBrowser"].fetches.take(); });
+EM_JS(void, pp_fetch_forget, (int owner), { Module["ppBrowser"].fetches.forget(owner); });
+
+EM_JS(double, pp_fetch_take, (int owner), { return Module["ppBrowser"].fetches.take(owner); });
 
 EM_JS(int, pp_fetch_taken_status, (), { return Module["ppBrowser"].fetches.taken.status | 0; });
 
@@ -82,12 +85,19 @@ std::unique_ptr<WebTransport> makeWebTransport(const WebLimits& limits) {
 
 namespace engine::web {
 
+int FetchTransport::nextOwner_ = 0;
+
+FetchTransport::FetchTransport(const WebLimits& limits) : limits_(limits), owner_(++nextOwner_) {}
+
 FetchTransport::~FetchTransport() {
-    for (const auto& [id, transfer] : transfers_)
-        if (transfer.running && !transfer.order.localFile) pp_fetch_drop(static_cast<double>(id));
+    pp_fetch_forget(owner_);
 }
 
 std::optional<WebAddress> FetchTransport::parse(std::string_view url) const {
+    return read(url, nullptr);
+}
+
+std::optional<WebAddress> FetchTransport::read(std::string_view url, bool* credentials) const {
     // The browser's reader strips tabs and line breaks and trims spaces; the desktop refuses such an
     // address, and so does this.
     for (char c : url) {
@@ -96,14 +106,15 @@ std::optional<WebAddress> FetchTransport::parse(std::string_view url) const {
     }
     if (!pp_fetch_parse(std::string(url).c_str())) return std::nullopt;
     const nlohmann::json parts = nlohmann::json::parse(takePageText(), nullptr, false);
-    if (!parts.is_array() || parts.size() != 6) return std::nullopt;
-    for (const auto& part : parts)
-        if (!part.is_string()) return std::nullopt;
+    if (!parts.is_array() || parts.size() != 7 || !parts[6].is_boolean()) return std::nullopt;
+    for (std::size_t i = 0; i < 6; ++i)
+        if (!parts[i].is_string()) return std::nullopt;
     WebAddress address;
     address.scheme = parts[0].get<std::string>();
     address.host = parts[1].get<std::string>();
     address.port = parts[2].get<std::string>();
     address.path = parts[4].get<std::string>();
+    if (credentials) *credentials = parts[6].get<bool>();
     // No user name, password or query in the log: those may hold keys.
     std::string shown = address.scheme + "://" + address.host;
     if (const auto explicitPort = parts[3].get<std::string>(); !explicitPort.empty()) shown += ":" + explicitPort;
@@ -112,12 +123,13 @@ std::optional<WebAddress> FetchTransport::parse(std::string_view url) const {
 }
 
 std::optional<std::string> FetchTransport::prepare(Id id, const TransferOrder& order) {
+    bool credentials = false;
+    std::optional<WebAddress> address = read(order.url, &credentials);
+    if (!address) return std::string("the address is malformed");
+    // The desktop sends them; a page's fetch refuses such an address outright.
+    if (credentials) return std::string("a browser fetches no address with a user name or password in it");
     Transfer transfer{.order = order};
-    if (order.localFile) {
-        std::optional<WebAddress> address = parse(order.url);
-        if (!address) return std::string("the address is malformed");
-        transfer.path = address->path;
-    }
+    if (order.localFile) transfer.path = address->path;
     transfers_.insert_or_assign(id, std::move(transfer));
     return std::nullopt;
 }
@@ -129,7 +141,7 @@ bool FetchTransport::begin(Id id) {
     if (transfer.running) return true;
     transfer.running = true;
     if (transfer.order.localFile) return true;
-    pp_fetch_start(static_cast<double>(id), transfer.order.url.c_str(), transfer.order.postJson ? 1 : 0,
+    pp_fetch_start(owner_, static_cast<double>(id), transfer.order.url.c_str(), transfer.order.postJson ? 1 : 0,
                    transfer.order.body.c_str(), milliseconds(limits_.connectTimeoutSeconds),
                    milliseconds(limits_.totalTimeoutSeconds), static_cast<double>(limits_.lowSpeedBytesPerSecond),
                    static_cast<double>(limits_.lowSpeedSeconds), static_cast<double>(limits_.maxBodyBytes));
@@ -139,7 +151,7 @@ bool FetchTransport::begin(Id id) {
 void FetchTransport::drop(Id id) {
     auto found = transfers_.find(id);
     if (found == transfers_.end()) return;
-    if (found->second.running && !found->second.order.localFile) pp_fetch_drop(static_cast<double>(id));
+    if (found->second.running && !found->second.order.localFile) pp_fetch_drop(owner_, static_cast<double>(id));
     transfers_.erase(found);
     std::erase_if(localFinished_, [id](const auto& finished) { return finished.first == id; });
 }
@@ -183,7 +195,7 @@ std::optional<std::pair<WebTransport::Id, TransferOutcome>> FetchTransport::take
         return finished;
     }
     for (;;) {
-        const double taken = pp_fetch_take();
+        const double taken = pp_fetch_take(owner_);
         if (taken == 0) return std::nullopt;
         const auto id = static_cast<Id>(taken);
         TransferOutcome outcome;

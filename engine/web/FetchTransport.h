@@ -17,7 +17,7 @@ namespace engine::web {
 
 class FetchTransport final : public WebTransport {
 public:
-    explicit FetchTransport(const WebLimits& limits) : limits_(limits) {}
+    explicit FetchTransport(const WebLimits& limits);
     FetchTransport(const FetchTransport&) = delete;
     FetchTransport& operator=(const FetchTransport&) = delete;
     ~FetchTransport() override;
@@ -37,9 +37,13 @@ private:
         bool running = false;
         bool read = false;
     };
+    std::optional<WebAddress> read(std::string_view url, bool* credentials) const;
     TransferOutcome readLocalFile(const std::string& path) const;
 
+    // Names this transport's transfers to the page's script, which serves every transport of the page.
+    static int nextOwner_;
     WebLimits limits_;
+    int owner_;
     std::unordered_map<Id, Transfer> transfers_;
     std::deque<std::pair<Id, TransferOutcome>> localFinished_;
 };

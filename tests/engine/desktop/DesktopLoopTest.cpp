@@ -3,6 +3,7 @@
 // screenshot behind.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -95,6 +96,52 @@ TEST_F(DesktopLoopTest, ATimedRunStopsByItselfAndLeavesItsLastPicture) {
                   .frameLimit = 0, .seconds = 0.01, .screenshotPath = (dir / "x/y.png").string()}),
               1)
         << "a screenshot that cannot be written fails the run";
+}
+
+// As a browser drives it: the caller owns the loop and asks for one turn per frame it shows.
+TEST_F(DesktopLoopTest, TurnedOneAtATimeEachTurnIsAFrameAndTheTurnsEndWithTheRun) {
+    DesktopLoop loop(*host, *window(), quietDevice);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    uitest::UiBuilder ui{*host};
+    Object& canvas = ui.canvas("Canvas", 0, {screenWidth, screenHeight});
+    int clicks = 0;
+    ui.button("Button", canvas, uitest::at({0, 0}, {80, 45}), &clicks);
+
+    loop.begin(DesktopLoopOptions{.frameLimit = 0});
+    ASSERT_TRUE(loop.turn());
+    EXPECT_EQ(loop.frames(), 1u);
+    push(click(SDL_MOUSEBUTTONDOWN, 20, 70));
+    push(click(SDL_MOUSEBUTTONUP, 20, 70));
+    ASSERT_TRUE(loop.turn());
+    EXPECT_EQ(loop.frames(), 2u);
+    EXPECT_EQ(clicks, 1) << "what came between two turns is read by the second";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    int turns = 0;
+    while (loop.turn() && ++turns < 10) {
+    }
+    EXPECT_LT(turns, 10) << "a quit ends the turns";
+    EXPECT_FALSE(loop.turn()) << "and they stay ended";
+    EXPECT_EQ(loop.status(), 0);
+}
+
+TEST_F(DesktopLoopTest, EachRunStartsAfreshAfterAFailedOne) {
+    DesktopLoop loop(*host, *window(), quietDevice);
+    platformtest::TempDirectory dir;
+    EXPECT_EQ(loop.run(DesktopLoopOptions{
+                  .frameLimit = 0, .seconds = 0.05, .screenshotPath = (dir / "x/y.png").string()}),
+              1);
+    // A second timed run that kept the first one's clock would end early, and with its failure.
+    const auto started = std::chrono::steady_clock::now();
+    loop.begin(DesktopLoopOptions{.frameLimit = 0, .seconds = 0.1, .screenshotPath = (dir / "ok.png").string()});
+    while (loop.turn()) {
+    }
+    EXPECT_EQ(loop.status(), 0);
+    EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), 0.1);
+    EXPECT_TRUE(std::filesystem::exists(dir / "ok.png"));
 }
 
 SDL_Event key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
