@@ -19,7 +19,8 @@
     firstFrameAt: null,
     touch: false,
     arguments: [],
-    log: [],
+    // Each share of the download the loading bar showed, in percent.
+    progress: [],
   });
 
   // --- The game's arguments from the address ---------------------------------------------------
@@ -127,6 +128,7 @@
     var done = downloads.wasm.done + downloads.data.done;
     var total = downloads.wasm.total + downloads.data.total;
     var share = total > 0 ? Math.min(1, done / total) : 0;
+    page.progress.push(Math.round(share * 100));
     loadingFill.style.width = (share * 100).toFixed(1) + '%';
     loading.setAttribute('aria-valuenow', String(Math.round(share * 100)));
     if (total > 0 && done < total) {

@@ -464,6 +464,13 @@ async function main() {
       const png = await game.screenshot('00-first-frame.png');
       const colours = colourCount(png);
       if (colours < 6) fail(`the first picture is blank: ${colours} colours`);
+      const loading = await game.page.evaluate(() => ({
+        progress: window.ppPage.progress,
+        gone: document.getElementById('loading').classList.contains('done'),
+      }));
+      const moved = new Set(loading.progress).size;
+      if (moved < 3 || Math.max(...loading.progress) < 100) fail(`the loading bar did not fill: it showed ${loading.progress.join(', ')} %`);
+      if (!loading.gone) fail('the loading screen still covers the game after its first picture');
       return `${colours} colours, ${firstFrame.toFixed(0)} ms after the page started loading`;
     });
 
@@ -631,6 +638,37 @@ async function main() {
       await sleep(2000);
       const png = await game.screenshot('05-heli-radar-touch-controls.png');
       return `${colourCount(png)} colours`;
+    });
+
+    await step('the canvas follows a resize, the pixel ratio and a phone held upright', async () => {
+      const sizes = async () =>
+        game.page.evaluate(() => {
+          const c = document.getElementById('canvas');
+          return {
+            canvas: [c.width, c.height],
+            game: window.Module.ppBridge({ what: 'state' }).screen,
+            hint: getComputedStyle(document.getElementById('turn-phone')).display,
+          };
+        });
+      // A tablet's window at twice the pixels: the picture keeps every one of them.
+      await game.page.setViewport({ width: 1024, height: 600, deviceScaleFactor: 2, hasTouch: true, isMobile: false });
+      const big = await game.until(async () => {
+        const now = await sizes();
+        const ok = now.canvas[0] === 2048 && now.canvas[1] === 1200 && now.game[0] === 2048 && now.game[1] === 1200;
+        return { ok, seen: now };
+      }, 'after a resize to 1024x600 at a pixel ratio of 2 the canvas and the game did not draw 2048x1200', 30);
+      if (big.seen.hint !== 'none') fail('the "turn your phone" hint shows on a landscape window');
+      // A phone held upright: the hint asks for it to be turned.
+      await game.page.setViewport({ width: 390, height: 800, deviceScaleFactor: 2, hasTouch: true, isMobile: false });
+      await game.until(async () => {
+        const now = await sizes();
+        return { ok: now.hint !== 'none', seen: now };
+      }, 'a phone held upright is not asked to turn sideways', 30);
+      await game.page.setViewport({ width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: false });
+      await game.until(async () => {
+        const now = await sizes();
+        return { ok: now.canvas[0] === WIDTH && now.game[0] === WIDTH && now.hint === 'none', seen: now };
+      }, `back at ${WIDTH}x${HEIGHT} the canvas and the game did not follow`, 30);
     });
 
     await step('frame time per scene at 1280x720', async () => {
