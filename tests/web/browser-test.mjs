@@ -243,6 +243,12 @@ class GamePage {
     });
   }
 
+  // Gives up every wait still pending (their limits would keep the test alive after its end).
+  dropWaits() {
+    for (const w of this.waiters) clearTimeout(w.timer);
+    this.waiters = [];
+  }
+
   tail() {
     const last = this.lines.slice(-12).join('\n    ');
     return last ? `; its last lines:\n    ${last}` : '; it said nothing';
@@ -440,6 +446,7 @@ async function load(game, url, what) {
     game.waitForLine(/^first frame presented$/, `${what}: the first picture`, 150, mark),
     game.waitForLine(/^pocket-pilots: /, what, 150, mark).catch(() => new Promise(() => {})),
   ]);
+  game.dropWaits();
   if (said !== 'first frame presented') fail(`${what}: the game stopped: ${said}`);
   const firstFrame = await game.page.evaluate(() => window.ppPage.firstFrameAt);
   return firstFrame;
