@@ -56,8 +56,8 @@ function serverVersion() {
       });
     })
   ).then(
-    function (parts) {
-      return PREFIX + hashText(parts.join('\n'));
+    function (descriptions) {
+      return PREFIX + hashText(descriptions.join('\n'));
     },
     function () {
       return null;
