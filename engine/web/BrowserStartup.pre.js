@@ -77,10 +77,10 @@
   }
 
   function ensureFolder(path) {
-    var parts = path.split("/").filter(function (part) { return part.length > 0; });
+    var names = path.split("/").filter(function (name) { return name.length > 0; });
     var at = "";
-    for (var i = 0; i < parts.length; ++i) {
-      at += "/" + parts[i];
+    for (var i = 0; i < names.length; ++i) {
+      at += "/" + names[i];
       try { FS.mkdir(at); } catch (e) {}
     }
   }
@@ -168,7 +168,9 @@
     }
     var transaction;
     try {
-      transaction = storage.db.transaction([STORE], "readwrite");
+      // Strict: the copy is on disk when it completes, as the desktop's synchronous commits are (browsers
+      // that do not know the option ignore it).
+      transaction = storage.db.transaction([STORE], "readwrite", { durability: "strict" });
     } catch (e) {
       return report(false, describe(e));
     }

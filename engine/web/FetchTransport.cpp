@@ -105,20 +105,20 @@ std::optional<WebAddress> FetchTransport::read(std::string_view url, bool* crede
         if (byte <= 0x20 || byte == 0x7f) return std::nullopt;
     }
     if (!pp_fetch_parse(std::string(url).c_str())) return std::nullopt;
-    const nlohmann::json parts = nlohmann::json::parse(takePageText(), nullptr, false);
-    if (!parts.is_array() || parts.size() != 7 || !parts[6].is_boolean()) return std::nullopt;
+    const nlohmann::json pieces = nlohmann::json::parse(takePageText(), nullptr, false);
+    if (!pieces.is_array() || pieces.size() != 7 || !pieces[6].is_boolean()) return std::nullopt;
     for (std::size_t i = 0; i < 6; ++i)
-        if (!parts[i].is_string()) return std::nullopt;
+        if (!pieces[i].is_string()) return std::nullopt;
     WebAddress address;
-    address.scheme = parts[0].get<std::string>();
-    address.host = parts[1].get<std::string>();
-    address.port = parts[2].get<std::string>();
-    address.path = parts[4].get<std::string>();
-    if (credentials) *credentials = parts[6].get<bool>();
+    address.scheme = pieces[0].get<std::string>();
+    address.host = pieces[1].get<std::string>();
+    address.port = pieces[2].get<std::string>();
+    address.path = pieces[4].get<std::string>();
+    if (credentials) *credentials = pieces[6].get<bool>();
     // No user name, password or query in the log: those may hold keys.
     std::string shown = address.scheme + "://" + address.host;
-    if (const auto explicitPort = parts[3].get<std::string>(); !explicitPort.empty()) shown += ":" + explicitPort;
-    address.loggable = textExcerpt(shown + parts[5].get<std::string>(), 200);
+    if (const auto explicitPort = pieces[3].get<std::string>(); !explicitPort.empty()) shown += ":" + explicitPort;
+    address.loggable = textExcerpt(shown + pieces[5].get<std::string>(), 200);
     return address;
 }
 
