@@ -537,6 +537,15 @@ async function main() {
       if (stars < 1) fail(`level 1 was won without stars: ${line}`);
       await game.waitShown('CompletePopup', 'the win popup', 30);
       await sleep(2500);
+      // An advertisement may come up over the result: closed as a child would, once it lets them.
+      await game.until(async () => {
+        const ad = await game.shown('Ad overlays/Close');
+        if (ad) await game.tap('Close', 'the advertisement');
+        await sleep(ad ? 500 : 0);
+        return { ok: !ad, seen: ad ? 'an advertisement' : 'none' };
+      }, 'the advertisement over the result could not be closed', 60);
+      await game.waitShown('CompletePopup', 'the win popup once the advertisement closed', 10);
+      await sleep(500);
       await game.screenshot('04-level1-won.png');
       const stored = await game.pref('l1Star');
       if (stored !== stars) fail(`the popup's ${stars} stars were stored as ${stored}`);
