@@ -287,9 +287,6 @@
     printErr: printErr,
     setStatus: setStatus,
     instantiateWasm: instantiateWasm,
-    locateFile: function (path) {
-      return path;
-    },
     onAbort: function (what) {
       console.error('the game stopped: ' + what);
       showProblem('Something went wrong and the game stopped. Reload the page to play again.');
