@@ -51,6 +51,18 @@ int runAutopilotHeadless(engine::Host& host) {
     return done ? 0 : 1;
 }
 
+std::string playRunningLevel(engine::Host& host) {
+    const std::string& scene = host.scenes().activeSceneName();
+    if (scene != game::kCarScene && scene != game::kBoatScene && scene != game::kHeliScene)
+        return "no level is running (the scene is \"" + scene + "\")";
+    if (host.find("Autopilot")) return "the autopilot is playing already";
+    autopilot::AutopilotOptions options;
+    options.wholeGame = false;
+    options.with = autopilot::DriveWith::Buttons;
+    autopilot::Autopilot::install(host, options).onLevelDone().subscribe(printRun);
+    return {};
+}
+
 void startAttractMode(engine::Host& host) {
     autopilot::AutopilotOptions options;
     options.keepPlaying = true;

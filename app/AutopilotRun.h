@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/Settings.h"
 
@@ -21,5 +22,9 @@ std::unique_ptr<engine::PlatformServices> autopilotPlatform(engine::Settings set
 int runAutopilotHeadless(engine::Host& host);
 // Installs the attract-mode autopilot; the caller then opens the main menu.
 void startAttractMode(engine::Host& host);
+// Has the autopilot play the level now running once, on the on-screen buttons (tapped as a
+// finger would), on the player's own save, and print its line when the level ends. Returns what
+// went wrong, or nothing: no level is running, or an autopilot is playing already.
+std::string playRunningLevel(engine::Host& host);
 
 } // namespace app

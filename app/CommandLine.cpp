@@ -94,6 +94,7 @@ std::string usageText(const std::vector<std::string>& scenes) {
         "                     Enter, Space, Up, Down, Left or Right\n"
         "  --quality Q        the picture's quality: fast, smooth, or auto (measured at start; the default)\n"
         "  --startup-mark     print \"first frame presented\" when the first picture is on show\n"
+        "  --touch            the screen is a touch screen: the helicopter starts on its on-screen controls\n"
         "  --verbose          print the game's diagnostics as well as its warnings\n"
         "  --version          print the version and stop\n"
         "  --help, -h         print this and stop\n"
@@ -126,6 +127,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string_view>& args, co
             o.verbose = true;
         } else if (arg == "--startup-mark") {
             o.startupMark = true;
+        } else if (arg == "--touch") {
+            o.touch = true;
         } else if (arg == "--quality") {
             if (!hasValue) return fail(takesValue("fast, smooth or auto"));
             const std::string_view text = args[++i];

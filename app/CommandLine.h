@@ -49,6 +49,9 @@ struct GameOptions {
     std::string quality;
     // Prints "first frame presented" once the first picture is on show (for start-up timing).
     bool startupMark = false;
+    // The screen is a touch screen (the web page says so on a phone or a tablet): the
+    // helicopter starts on its on-screen controls.
+    bool touch = false;
 };
 
 struct ParsedCommandLine {

@@ -20,6 +20,10 @@
 #include "app/CommandLine.h"
 #include "app/ContentDirectory.h"
 #include "app/ScriptedInput.h"
+#ifdef __EMSCRIPTEN__
+#include "app/PageConnection.h"
+#endif
+#include "app/TouchDefaults.h"
 #include "engine/core/Host.h"
 #include "engine/core/Log.h"
 #include "engine/desktop/DesktopLoop.h"
@@ -192,6 +196,7 @@ int runWindowed(const app::GameOptions& options, std::chrono::steady_clock::time
     engine::DesktopLoop loop(host, *window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    if (options.touch) app::useTouchDefaults(host);
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions run;
@@ -263,6 +268,8 @@ int runInBrowser(const app::GameOptions& options) {
     run.loop = std::make_unique<engine::DesktopLoop>(host, *run.window);
     scenes::registerGameScenes(host.scenes().registry());
     if (options.autopilot) app::startAttractMode(host);
+    if (options.touch) app::useTouchDefaults(host);
+    app::connectPage(host);
     app::installScriptedInput(host, options.script);
     if (!host.scenes().loadScene(options.autopilot ? std::string(scenes::kMainMenu) : options.scene)) return 2;
     engine::DesktopLoopOptions loop;

@@ -54,6 +54,8 @@ TEST(CommandLineTest, GoodLinesSayWhatTheyMean) {
     EXPECT_EQ(none.options.quality, "") << "as remembered";
     EXPECT_TRUE(parse({"--startup-mark"}).options.startupMark);
     EXPECT_FALSE(none.options.startupMark);
+    EXPECT_TRUE(parse({"--touch"}).options.touch);
+    EXPECT_FALSE(none.options.touch);
 
     // Plain decimals up to a day.
     for (auto [text, seconds] : std::vector<std::pair<std::string_view, double>>{
@@ -145,7 +147,7 @@ TEST(CommandLineTest, TheHelpListsEveryOptionAndEveryScene) {
     const std::string help = app::usageText(scenes);
     for (const char* option : {"--scene", "--fullscreen", "--window", "--seconds", "--screenshot", "--headless",
                                "--level", "--verbose", "--version", "--help", "--autopilot", "--child", "--child-seeds",
-                               "--jobs", "--one-key", "--pars", "--tap", "--key", "--quality", "--startup-mark", "F11", "F12"})
+                               "--jobs", "--one-key", "--pars", "--tap", "--key", "--quality", "--startup-mark", "--touch", "F11", "F12"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     for (const std::string& s : scenes)
         EXPECT_NE(help.find(s), std::string::npos) << s;
