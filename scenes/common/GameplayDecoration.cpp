@@ -211,8 +211,9 @@ void decorateHeliScene(engine::Host& host, const LevelObjects& levelRoots, const
 
 engine::Object& addFlightGauge(engine::Object& canvas) {
     namespace palette = ui::palette;
+    // Right of the on-screen engine buttons (x -605 to -515), so a thumb on them never lands on it.
     Object& gauge =
-        ui::panel(canvas, "FlightGauge", ui::centred({200, 170}, {-500, 40}), {0.1f, 0.1f, 0.2f, 0.45f});
+        ui::panel(canvas, "FlightGauge", ui::centred({200, 170}, {-385, 40}), {0.1f, 0.1f, 0.2f, 0.45f});
     ui::label(gauge, "Title", ui::centred({180, 30}, {0, 66}), "Tilt", 22, palette::paper);
     Object& horizon = ui::panel(gauge, "Horisontal", ui::centred({150, 8}, {0, 0}), palette::paper);
     ui::panel(horizon, "Middle", ui::centred({8, 20}), palette::berry);

@@ -4,6 +4,9 @@
 // into the goal wins; touching the floor or a breaking block fails the level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "engine/platform/SqlitePreferences.h"
@@ -11,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/WeaponController.h"
@@ -327,6 +331,50 @@ TEST(HeliSceneTest, TheInputButtonSwitchesToTheOnScreenControlsWhichFlyAndTheHel
     input.releaseTouch(0, stick + Vec2{0, 100});
     const Vec3 d = heli.transform().position() - from;
     EXPECT_GT(glm::dot(Vec3{d.x, 0, d.z}, heli.transform().forward()), 1.0f) << "flew forward";
+}
+
+// A child's thumb on a control must not land on a read-out drawn over it (a graphic on top takes
+// the touch), nor should a read-out hide half a button. Every shown graphic outside the controls is
+// checked against every control, on each level's screen.
+TEST(HeliSceneTest, TheOnScreenControlsLieClearOfEveryOtherGraphicOnTheScreen) {
+    for (int level : {2, 11}) {
+        GameTestHost host;
+        openHeliLevel(host, level);
+        tap(host, "BtnInput");
+        Object* controls = named(host, "HelicopterControls");
+        ASSERT_TRUE(controls && controls->activeInHierarchy());
+        const Screen& size = host.service<Screen>();
+        const Vec2 screen{static_cast<float>(size.width()), static_cast<float>(size.height())};
+        auto within = [](const Object& o, const Object& root) {
+            for (const Transform* t = &o.transform(); t; t = t->parent())
+                if (&t->object() == &root) return true;
+            return false;
+        };
+        auto overlapArea = [](const UiRect& a, const UiRect& b) {
+            const float w = std::min(a.max.x, b.max.x) - std::max(a.min.x, b.min.x);
+            const float h = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+            return w > 0 && h > 0 ? w * h : 0.0f;
+        };
+        std::vector<const Graphic*> others;
+        for (Object* root : host.rootObjects())
+            for (Graphic* g : root->getComponentsInChildren<Graphic>()) {
+                const Object& o = g->object();
+                const UiRect r = g->screenRect();
+                // Full-screen layers (dims, flashes) and clear graphics are not read-outs.
+                if (g->color().a < 0.05f || r.width() >= screen.x * 0.9f || within(*controls, o) || within(o, *controls))
+                    continue;
+                others.push_back(g);
+            }
+        for (Transform* control : controls->transform().children()) {
+            if (!control->object().activeInHierarchy()) continue;
+            const Graphic* face = control->object().getComponent<Graphic>();
+            ASSERT_NE(face, nullptr) << control->object().name();
+            for (const Graphic* other : others)
+                EXPECT_EQ(overlapArea(face->screenRect(), other->screenRect()), 0.0f)
+                    << "level " << level << ": " << other->object().name() << " lies over the control "
+                    << control->object().name();
+        }
+    }
 }
 
 TEST(HeliSceneTest, TheWeaponButtonCyclesMinigunMiniRocketsAndHomingMissilesOnTheHud) {
