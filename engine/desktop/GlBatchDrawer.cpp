@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* uiVertexShader = R"(#version 330 core
 in vec2 position;
 in vec2 uv;
 in vec4 color;
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+const char* uiFragmentShader = R"(#version 330 core
 in vec2 fragUv;
 in vec4 fragColor;
 uniform sampler2D picture;
@@ -32,7 +32,7 @@ void main() {
 } // namespace
 
 GlBatchDrawer::GlBatchDrawer(const GlApi& gl)
-    : gl_(gl), program_(gl, "UI", vertexShader, fragmentShader, {{0, "position"}, {1, "uv"}, {2, "color"}}) {
+    : gl_(gl), program_(gl, "UI", uiVertexShader, uiFragmentShader, {{0, "position"}, {1, "uv"}, {2, "color"}}) {
     screenUniform_ = program_.uniform("screen");
     textureUniform_ = program_.uniform("picture");
     gl_.GenVertexArrays(1, &vertexArray_);

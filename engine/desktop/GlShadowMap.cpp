@@ -11,20 +11,20 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(#version 330 core
+const char* shadowVertexShader = R"(#version 330 core
 in vec3 position;
 uniform mat4 modelLight;
 void main() { gl_Position = modelLight * vec4(position, 1.0); }
 )";
 
-const char* fragmentShader = R"(#version 330 core
+const char* shadowFragmentShader = R"(#version 330 core
 void main() {}
 )";
 
 } // namespace
 
 GlShadowMap::GlShadowMap(const GlApi& gl)
-    : gl_(gl), program_(gl, "shadow", vertexShader, fragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
+    : gl_(gl), program_(gl, "shadow", shadowVertexShader, shadowFragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
     modelLightUniform_ = program_.uniform("modelLight");
     depth_ = gl_.makeTargetTexture(GL_DEPTH_COMPONENT24, size_, size_, GL_DEPTH_COMPONENT, GL_FLOAT);
     // Hardware comparison: a linear filter then gives a soft 2x2 edge for free.
