@@ -5,12 +5,19 @@
 
 PP_STAGE_NAMES=()
 PP_STAGE_SECONDS=()
+# The stages asked for on .ci/run's command line (none: all of them); the packages always come first.
+PP_STAGES_WANTED=()
 PP_CURRENT_STAGE=
 PP_RUN_START=$(date +%s)
+
+pp_stage_wanted() {
+  [ "$1" = packages ] || [ ${#PP_STAGES_WANTED[@]} -eq 0 ] || [[ " ${PP_STAGES_WANTED[*]} " == *" $1 "* ]]
+}
 
 pp_stage() {
   local name=$1
   shift
+  pp_stage_wanted "$name" || return 0
   PP_CURRENT_STAGE=$name
   PP_STAGE_START=$(date +%s)
   echo "=== stage $name ($(date +%T))"
@@ -23,6 +30,7 @@ pp_stage() {
 # pp_stage_if_script NAME SCRIPT: a stage that runs SCRIPT when the tree has it (stages that other work
 # adds: they plug in by adding the script).
 pp_stage_if_script() {
+  pp_stage_wanted "$1" || return 0
   if [ -f "$2" ]; then
     pp_stage "$1" bash "$2"
   else

@@ -14,7 +14,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 // Game hours the whole game may take before the run is called stuck.
 constexpr double kMostRealSeconds = 3600;
 
@@ -40,7 +39,7 @@ int runAutopilotHeadless(engine::Host& host) {
     const auto wallStart = std::chrono::steady_clock::now();
     std::uint64_t frames = 0;
     while (!pilot.finished() && !host.quitRequested() && host.time().realtimeSinceStartup() < kMostRealSeconds) {
-        host.runFrame(kFrame);
+        host.runFrame(kHeadlessFrame);
         ++frames;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -15,6 +15,9 @@ class PlatformServices;
 
 namespace app {
 
+// The length of every frame a headless run advances by.
+inline constexpr double kHeadlessFrame = 1.0 / 60.0;
+
 // The given settings with an empty in-memory store and a launcher that opens nothing.
 std::unique_ptr<engine::PlatformServices> autopilotPlatform(engine::Settings settings);
 // Plays from the main menu until every level is open and won (the host's scenes registered);

@@ -23,7 +23,6 @@ namespace app {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 // Real seconds of frames after which a run that has not ended is cut off (its level timeout
 // normally ends it long before).
 constexpr double kMostSeconds = 1200;
@@ -83,7 +82,7 @@ autopilot::LevelRun playLevelHere(int level, const autopilot::AutopilotOptions& 
     autopilot::Autopilot& pilot = autopilot::Autopilot::install(host, one);
     if (!host.scenes().loadScene(game::sceneForLevel(level))) return {};
     while (!pilot.finished() && host.time().realTimeAsDouble() < kMostSeconds)
-        host.runFrame(kFrame);
+        host.runFrame(kHeadlessFrame);
     if (pilot.runs().empty()) {
         autopilot::LevelRun cut;
         cut.level = level;

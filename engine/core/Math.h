@@ -55,6 +55,8 @@ float lerpAngle(float a, float b, float t);
 float repeat(float t, float length);
 float pingPong(float t, float length);
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+// The vector on the ground plane: its height dropped.
+inline Vec3 flat(const Vec3& v) { return {v.x, 0, v.z}; }
 // Angle folded into (-180, 180].
 float wrapAngle180(float degrees);
 bool approximately(float a, float b);

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(
+const char* uiVertexShader = R"(
 in vec2 position;
 in vec2 uv;
 in vec4 color;
@@ -20,7 +20,7 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(
+const char* uiFragmentShader = R"(
 in vec2 fragUv;
 in vec4 fragColor;
 uniform sampler2D picture;
@@ -44,7 +44,7 @@ bool touches(const SpriteBatch& batch, const BatchRun& run, const PixelRect& r) 
 } // namespace
 
 GlBatchDrawer::GlBatchDrawer(const GlApi& gl)
-    : gl_(gl), program_(gl, "UI", vertexShader, fragmentShader, {{0, "position"}, {1, "uv"}, {2, "color"}}) {
+    : gl_(gl), program_(gl, "UI", uiVertexShader, uiFragmentShader, {{0, "position"}, {1, "uv"}, {2, "color"}}) {
     screenUniform_ = program_.uniform("screen");
     textureUniform_ = program_.uniform("picture");
     gl_.GenVertexArrays(1, &vertexArray_);

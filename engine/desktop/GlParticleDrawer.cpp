@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(
+const char* particleVertexShader = R"(
 in vec3 position;
 in vec2 corner;
 in vec4 color;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* fragmentShader = R"(
+const char* particleFragmentShader = R"(
 in vec2 fragCorner;
 in vec4 fragColor;
 out vec4 outColor;
@@ -45,7 +45,7 @@ void main() {
 
 GlParticleDrawer::GlParticleDrawer(const GlApi& gl)
     : gl_(gl),
-      program_(gl, "particle", vertexShader, fragmentShader, {{0, "position"}, {1, "corner"}, {2, "color"}}) {
+      program_(gl, "particle", particleVertexShader, particleFragmentShader, {{0, "position"}, {1, "corner"}, {2, "color"}}) {
     viewProjection_ = program_.uniform("viewProjection");
     gl_.GenVertexArrays(1, &vertexArray_);
     gl_.GenBuffers(1, &vertexBuffer_);

@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(
+const char* surfaceVertexShader = R"(
 in vec3 position;
 in vec3 normal;
 in vec2 uv;
@@ -50,7 +50,7 @@ void main() {
 // (0 none, 1 linear, 2 exponential, 3 squared) are fixed at compile time, because a software
 // rasteriser runs both sides of a branch for every pixel: a uniform flag would cost every pixel
 // the fog and all five shadow taps whether they are used or not.
-const char* fragmentShader = R"(
+const char* surfaceFragmentShader = R"(
 in vec3 worldNormal;
 in vec3 worldPosition;
 in vec2 surfaceUv;
@@ -158,9 +158,9 @@ void GlSceneDrawer::useVariant(int shadowTaps, int fogMode) {
     Variant& v = variants_[static_cast<std::size_t>(key)];
     if (!v.program) {
         const std::string fragment = "#define SHADOW_TAPS " + std::to_string(shadowTaps) +
-                                     "\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + fragmentShader;
+                                     "\n#define FOG_MODE " + std::to_string(fogMode) + "\n" + surfaceFragmentShader;
         v.program = std::make_unique<GlProgram>(
-            gl_, "surface", vertexShader, fragment.c_str(),
+            gl_, "surface", surfaceVertexShader, fragment.c_str(),
             std::initializer_list<GlProgram::Attribute>{{GlMeshCache::positionSlot, "position"},
                                                         {GlMeshCache::normalSlot, "normal"},
                                                         {GlMeshCache::uvSlot, "uv"}});

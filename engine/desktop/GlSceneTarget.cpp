@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(
+const char* edgeFilterVertexShader = R"(
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
@@ -51,7 +51,7 @@ void main() {
 } // namespace
 
 GlSceneTarget::GlSceneTarget(const GlApi& gl)
-    : gl_(gl), filter_(gl, "edge filter", vertexShader, edgeFilterShader, {}) {
+    : gl_(gl), filter_(gl, "edge filter", edgeFilterVertexShader, edgeFilterShader, {}) {
     filterPicture_ = filter_.uniform("picture");
     filterTexel_ = filter_.uniform("texel");
     gl_.GenVertexArrays(1, &vertexArray_);

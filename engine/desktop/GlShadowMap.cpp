@@ -13,20 +13,20 @@
 namespace engine {
 namespace {
 
-const char* vertexShader = R"(
+const char* shadowVertexShader = R"(
 in vec3 position;
 uniform mat4 modelLight;
 void main() { gl_Position = modelLight * vec4(position, 1.0); }
 )";
 
-const char* fragmentShader = R"(
+const char* shadowFragmentShader = R"(
 void main() {}
 )";
 
 } // namespace
 
 GlShadowMap::GlShadowMap(const GlApi& gl)
-    : gl_(gl), program_(gl, "shadow", vertexShader, fragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
+    : gl_(gl), program_(gl, "shadow", shadowVertexShader, shadowFragmentShader, {{GlMeshCache::positionSlot, "position"}}) {
     modelLightUniform_ = program_.uniform("modelLight");
     // Unsigned ints: the one type OpenGL ES 3.0 (WebGL2) takes for 24-bit depth.
     depth_ = gl_.makeTargetTexture(GL_DEPTH_COMPONENT24, size_, size_, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);

@@ -15,7 +15,7 @@ namespace {
 // One triangle that covers the viewport at the far plane. Each corner carries its point on the
 // far plane (homogeneous, so it interpolates exactly across the screen); a pixel's view direction
 // is that point less the eye, so the dome needs no mesh and is exact at any field of view.
-const char* vertexShader = R"(
+const char* skyVertexShader = R"(
 uniform mat4 inverseViewProjection;
 out vec4 farPoint;
 void main() {
@@ -27,7 +27,7 @@ void main() {
 )";
 
 // PANORAMA is fixed per program (a software rasteriser would run both sides of a branch).
-const char* fragmentShader = R"(
+const char* skyFragmentShader = R"(
 in vec4 farPoint;
 uniform vec3 eye;
 uniform vec3 top;
@@ -76,9 +76,9 @@ Vec3 rgbOf(const Color& c) {
 } // namespace
 
 GlSkyDrawer::Program::Program(const GlApi& gl, bool withPanorama)
-    : program(gl, withPanorama ? "sky (panorama)" : "sky", vertexShader,
+    : program(gl, withPanorama ? "sky (panorama)" : "sky", skyVertexShader,
               (std::string("#define PANORAMA ") + (withPanorama ? "1" : "0") + "\n" +
-               fragmentShader)
+               skyFragmentShader)
                   .c_str(),
               {}) {
     inverseViewProjection = program.uniform("inverseViewProjection");

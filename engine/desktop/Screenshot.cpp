@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 
 // Internal linkage: another library of the process may carry its own copy of the writer.
-#define STBIW_STATIC
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 

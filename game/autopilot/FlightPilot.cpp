@@ -56,7 +56,7 @@ float wrap(float degrees) {
     return degrees;
 }
 
-engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+using engine::math::flat;
 
 } // namespace
 

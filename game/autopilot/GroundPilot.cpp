@@ -19,7 +19,7 @@ namespace autopilot {
 
 namespace {
 
-engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+using engine::math::flat;
 
 // Bends sharper than these (degrees over the next ten metres) are driven slower.
 constexpr float kBend = 25.0f;

@@ -9,7 +9,7 @@
 namespace autopilot {
 
 namespace {
-engine::Vec3 flat(engine::Vec3 v) { return {v.x, 0, v.z}; }
+using engine::math::flat;
 // How far ahead of and behind the progress the nearest point may be found: a lap run again
 // lies over the one before, and only the stretch near where it got to may count.
 constexpr float kSearchAhead = 12.0f;

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kOwner = "Game_Controller";
+constexpr const char* kControllerOwner = "Game_Controller";
 
 } // namespace
 
@@ -59,9 +59,9 @@ void Game_Controller::StartGame() {
 
 void Game_Controller::SetInitial() {
     const int index = _PlayerPrefs::GetCurrentLevelNumber() - 1;
-    if (engine::Object* content = game::sceneElement(LPlay, index, kOwner, "LPlay")) content->setActive(true);
+    if (engine::Object* content = game::sceneElement(LPlay, index, kControllerOwner, "LPlay")) content->setActive(true);
     engine::Object* vehicle = player.get();
-    if (engine::Object* marker = game::sceneElement(levelPositions, index, kOwner, "levelPositions"); marker && vehicle)
+    if (engine::Object* marker = game::sceneElement(levelPositions, index, kControllerOwner, "levelPositions"); marker && vehicle)
         PositonPlayer(*vehicle, marker->transform().localPosition(), marker->transform().localEulerAngles());
     if (vehicle) vehicle->setActive(true);
 }
@@ -88,7 +88,7 @@ void Game_Controller::ChooseScheme(kits::vehicles::MobileControlStyle style, voi
     GamePlayScript* screen = GamePlayScript::Static.get();
     if (!screen) return;
     (screen->*highlight)();
-    if (engine::Object* popup = game::sceneElement(screen->popups, 6, kOwner, "popups")) popup->setActive(false);
+    if (engine::Object* popup = game::sceneElement(screen->popups, 6, kControllerOwner, "popups")) popup->setActive(false);
 }
 
 void Game_Controller::fixedUpdate() {
@@ -97,7 +97,7 @@ void Game_Controller::fixedUpdate() {
 }
 
 void Game_Controller::SwitchEnvironment(int index) {
-    if (engine::Object* environment = game::sceneElement(environments, index, kOwner, "environments"))
+    if (engine::Object* environment = game::sceneElement(environments, index, kControllerOwner, "environments"))
         environment->setActive(true);
 }
 
@@ -107,6 +107,6 @@ void Game_Controller::SetMainCamera(bool active) {
 
 void Game_Controller::CameraToMarker(int level) {
     engine::Object* camera = mainCamera.get();
-    engine::Object* marker = game::sceneElement(cameraPositions, level - 1, kOwner, "cameraPositions");
+    engine::Object* marker = game::sceneElement(cameraPositions, level - 1, kControllerOwner, "cameraPositions");
     if (camera && marker) PositonPlayer(*camera, marker->transform().localPosition(), marker->transform().localEulerAngles());
 }

@@ -14,10 +14,7 @@ namespace kits::vehicles {
 
 namespace {
 constexpr float kPi = 3.14159265f;
-engine::Vec3 flat(engine::Vec3 v) {
-    v.y = 0;
-    return v;
-}
+using engine::math::flat;
 // Signed angle (degrees) from `forward` to `to` about up; positive to the right.
 float signedAngle(const engine::Vec3& forward, const engine::Vec3& to) {
     engine::Vec3 f = flat(forward), t = flat(to);

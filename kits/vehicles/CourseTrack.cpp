@@ -10,9 +10,7 @@ namespace kits::vehicles {
 
 namespace {
 
-engine::Vec3 flat(engine::Vec3 v) {
-    return {v.x, 0, v.z};
-}
+using engine::math::flat;
 // The stretch around the progress where the vehicle may be found: far enough ahead for a fast
 // frame, not so far that a later part of a winding course is reached across the grass.
 constexpr float kSearchAhead = 12.0f;

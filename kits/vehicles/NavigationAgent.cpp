@@ -8,10 +8,7 @@
 namespace kits::vehicles {
 
 namespace {
-engine::Vec3 flat(engine::Vec3 v) {
-    v.y = 0;
-    return v;
-}
+using engine::math::flat;
 float flatLength(const engine::Vec3& v) { return glm::length(flat(v)); }
 } // namespace
 

@@ -35,7 +35,7 @@ using engine::Vec3;
 namespace {
 
 constexpr float kLakeHalf = 90;
-constexpr float kMarkerHeight = 0.65f;
+constexpr float kBoatMarkerHeight = 0.65f;
 constexpr int kRaceLevels[] = {3, 9, 12};
 
 void buildLake(engine::Host& host) {
@@ -120,7 +120,7 @@ void buildBoatRacing(engine::Host& host) {
     boat.addComponent<RaceStartHold>().vehicle = controller;
     RaceHud hud = buildRaceHud(*screen.hud);
     const int laps = boatRaceLayout(3).laps;
-    PlayerRacer racer = equipPlayerRacer(host, boat, hud, laps, kMarkerHeight, true);
+    PlayerRacer racer = equipPlayerRacer(host, boat, hud, laps, kBoatMarkerHeight, true);
 
     host.createObject("VehicleManager").addComponent<kits::vehicles::RunRecorder>().vehicle = controller;
     auto& chase = screen.camera->addComponent<kits::vehicles::ChaseCamera>();
@@ -138,7 +138,7 @@ void buildBoatRacing(engine::Host& host) {
     };
     for (int level : kRaceLevels) {
         Object& root = host.createObject("Level" + std::to_string(level));
-        RaceParts parts = buildRace(host, boatRaceLayout(level), root, racer, hud, makeBoat, kMarkerHeight);
+        RaceParts parts = buildRace(host, boatRaceLayout(level), root, racer, hud, makeBoat, kBoatMarkerHeight);
         root.setActive(false);
         setUp.LPlay[static_cast<std::size_t>(level - 1)] = root;
         setUp.levelPositions[static_cast<std::size_t>(level - 1)] = parts.startMarker;

@@ -19,7 +19,7 @@ using engine::Vec3;
 using toy::Solid;
 namespace colours = toy::colours;
 
-constexpr float kHalfSize = kEnvironmentHalfSize;
+constexpr float kCarHalfSize = kEnvironmentHalfSize;
 using Place = EnvironmentPlace;
 
 Object& floorOf(Place p, engine::Color colour, engine::TexturePtr texture) {
@@ -29,7 +29,7 @@ Object& floorOf(Place p, engine::Color colour, engine::TexturePtr texture) {
     material->setMainTextureScale({12, 12});
     static const engine::MeshPtr slab = engine::MeshFactory::cube({1, 1, 1});
     Object& ground = toy::shape(p.host, p.root, "Ground", slab, material, {0, -0.5f, 0});
-    ground.transform().setLocalScale({2 * kHalfSize + 4, 1, 2 * kHalfSize + 4});
+    ground.transform().setLocalScale({2 * kCarHalfSize + 4, 1, 2 * kCarHalfSize + 4});
     ground.addComponent<engine::BoxCollider>();
     ground.addComponent<SetTag>()._tag = "Ground";
     return ground;
@@ -107,12 +107,12 @@ void backGarden(Place p) {
     floorOf(p, colours::white, engine::TextureFactory::noise(32, 32, 3, {0.36f, 0.70f, 0.28f, 1}, {0.50f, 0.82f, 0.36f, 1}, 8));
     boundaryWalls(p, 3, colours::wood);
     for (int i = -12; i <= 12; ++i)
-        toy::block(p.host, p.root, "Picket", {0.6f, 3.6f, 0.3f}, {4.0f * i, 1.8f, -kHalfSize + 0.2f}, colours::white,
+        toy::block(p.host, p.root, "Picket", {0.6f, 3.6f, 0.3f}, {4.0f * i, 1.8f, -kCarHalfSize + 0.2f}, colours::white,
                    Solid::None);
-    toy::block(p.host, p.root, "HouseWall", {104, 16, 2}, {0, 8, kHalfSize + 2}, colours::cream);
-    toy::block(p.host, p.root, "Door", {5, 8, 0.4f}, {0, 4, kHalfSize + 0.9f}, colours::red, Solid::None);
+    toy::block(p.host, p.root, "HouseWall", {104, 16, 2}, {0, 8, kCarHalfSize + 2}, colours::cream);
+    toy::block(p.host, p.root, "Door", {5, 8, 0.4f}, {0, 4, kCarHalfSize + 0.9f}, colours::red, Solid::None);
     for (float x : {-20.0f, 20.0f})
-        toy::block(p.host, p.root, "Window", {8, 5, 0.4f}, {x, 8, kHalfSize + 0.9f}, colours::teal, Solid::None);
+        toy::block(p.host, p.root, "Window", {8, 5, 0.4f}, {x, 8, kCarHalfSize + 0.9f}, colours::teal, Solid::None);
     flowerBed(p, {-25, 0, -30}, 8, 4);
     flowerBed(p, {-26, 0, 0}, 5, 10);
     flowerBed(p, {-25, 0, 32}, 8, 4);

@@ -31,10 +31,10 @@ using engine::Object;
 using engine::Vec3;
 namespace colours = toy::colours;
 
-constexpr float kRingRadius = 1.1f;
-constexpr float kCheckpointRadius = 1.5f;
+constexpr float kCarRingRadius = 1.1f;
+constexpr float kCarCheckpointRadius = 1.5f;
 
-Vec3 flat(Vec3 v) { return {v.x, 0, v.z}; }
+using engine::math::flat;
 
 engine::MeshPtr ringMesh(float radius, float tube) {
     return engine::MeshFactory::torus(radius, tube, 24, 8);
@@ -52,26 +52,26 @@ Object& uprightRing(engine::Host& host, engine::Transform* parent, const std::st
 }
 
 void buildRings(engine::Host& host, Object& root, const CarLevel& level) {
-    static const engine::MeshPtr mesh = ringMesh(kRingRadius, 0.12f);
+    static const engine::MeshPtr mesh = ringMesh(kCarRingRadius, 0.12f);
     Object& holder = host.createObject("Rings", &root.transform());
     for (std::size_t i = 0; i < level.rings.size(); ++i) {
         const bool last = i + 1 == level.rings.size();
         const Vec3 at = level.rings[i];
         Object& ring = uprightRing(host, &holder.transform(), "Ring" + std::to_string(i + 1), at,
-                                   routeYaw(level.route, at), kRingRadius, mesh, last ? colours::pink : colours::yellow);
+                                   routeYaw(level.route, at), kCarRingRadius, mesh, last ? colours::pink : colours::yellow);
         ring.setTag(last ? "FinalPoint" : "Point");
         ring.addComponent<RingsCollection>();
     }
 }
 
 void buildCheckpoints(engine::Host& host, Object& root, const CarLevel& level) {
-    static const engine::MeshPtr mesh = ringMesh(kCheckpointRadius, 0.18f);
+    static const engine::MeshPtr mesh = ringMesh(kCarCheckpointRadius, 0.18f);
     Object& chain = host.createObject("CheckPoints" + std::to_string(level.level), &root.transform());
     std::vector<RingCheckPoint*> points;
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
         const Vec3 at = level.checkpoints[i];
         Object& cp = uprightRing(host, &chain.transform(), "CP" + std::to_string(i + 1), at,
-                                 routeYaw(level.route, at), kCheckpointRadius, mesh, colours::orange);
+                                 routeYaw(level.route, at), kCarCheckpointRadius, mesh, colours::orange);
         cp.setTag("CheckPoint");
         // The passing effect is the first child: a burst of stars.
         Object& burst = host.createObject("Burst", &cp.transform());

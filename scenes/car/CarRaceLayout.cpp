@@ -14,7 +14,7 @@ namespace scenes {
 namespace {
 
 constexpr int kLevel = 6;
-constexpr float kMarkerHeight = 0.55f;
+constexpr float kCarMarkerHeight = 0.55f;
 
 RaceLayout circuit() {
     RaceLayout l;
@@ -67,7 +67,7 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
     playerCar.addComponent<RaceStartHold>().vehicle = controller;
     host.createObject("VehicleManager").addComponent<kits::vehicles::RunRecorder>().vehicle = controller;
     RaceHud hud = buildRaceHud(*screen.hud);
-    PlayerRacer racer = equipPlayerRacer(host, playerCar, hud, carRaceLayout().laps, kMarkerHeight, false);
+    PlayerRacer racer = equipPlayerRacer(host, playerCar, hud, carRaceLayout().laps, kCarMarkerHeight, false);
     // The car's chase camera sits close: a smaller badge keeps the road ahead in view.
     racer.placePlane->transform().setLocalScale({0.65f, 0.65f, 0.65f});
     for (engine::Component* part : racer.trackerParts) setUp.raceComponents.emplace_back(part);
@@ -76,7 +76,7 @@ void addCarRace(engine::Host& host, const GameplayScreen& screen, engine::Object
                                       const engine::Quat& rotation, engine::Transform& parent) -> engine::Object& {
         return opponentCar(host, op, position, rotation, parent);
     };
-    buildRace(host, carRaceLayout(), *root, racer, hud, makeCar, kMarkerHeight);
+    buildRace(host, carRaceLayout(), *root, racer, hud, makeCar, kCarMarkerHeight);
 }
 
 } // namespace scenes

@@ -18,7 +18,7 @@ using engine::Vec3;
 using toy::Solid;
 namespace colours = toy::colours;
 
-constexpr float kHalfSize = kEnvironmentHalfSize;
+constexpr float kHeliHalfSize = kEnvironmentHalfSize;
 using Place = EnvironmentPlace;
 
 void floorOf(Place p, engine::TexturePtr texture, engine::Vec2 tiling = {12, 12}) {
@@ -27,7 +27,7 @@ void floorOf(Place p, engine::TexturePtr texture, engine::Vec2 tiling = {12, 12}
     material->setMainTextureScale(tiling);
     static const engine::MeshPtr slab = engine::MeshFactory::cube({1, 1, 1});
     Object& ground = toy::shape(p.host, p.root, "Floor", slab, material, {0, -0.5f, 0});
-    ground.transform().setLocalScale({2 * kHalfSize + 4, 1, 2 * kHalfSize + 4});
+    ground.transform().setLocalScale({2 * kHeliHalfSize + 4, 1, 2 * kHeliHalfSize + 4});
     ground.addComponent<engine::BoxCollider>();
     ground.setTag("Ground");
 }
@@ -91,10 +91,10 @@ void bedroom(Place p) {
 // striped lighthouse and a few shells.
 void beach(Place p) {
     floorOf(p, engine::TextureFactory::noise(32, 32, 7, {0.93f, 0.83f, 0.58f, 1}, {1.0f, 0.92f, 0.7f, 1}, 8));
-    Object& sea = toy::block(p.host, p.root, "Sea", {30, 0.3f, 2 * kHalfSize + 4}, {kHalfSize + 12, 0.1f, 0},
+    Object& sea = toy::block(p.host, p.root, "Sea", {30, 0.3f, 2 * kHeliHalfSize + 4}, {kHeliHalfSize + 12, 0.1f, 0},
                              {0.2f, 0.55f, 0.9f, 1}, Solid::Static);
     sea.setTag("Ground");
-    toy::block(p.host, p.root, "Foam", {2, 0.32f, 2 * kHalfSize + 4}, {kHalfSize - 2, 0.12f, 0}, colours::white,
+    toy::block(p.host, p.root, "Foam", {2, 0.32f, 2 * kHeliHalfSize + 4}, {kHeliHalfSize - 2, 0.12f, 0}, colours::white,
                Solid::None);
     toy::column(p.host, p.root, "SunshadePole", 0.2f, 9, {-44, 4.5f, 44}, colours::white);
     toy::shape(p.host, p.root, "Sunshade", engine::MeshFactory::cylinder(6, 0.7f, 10), toy::paint(colours::red),

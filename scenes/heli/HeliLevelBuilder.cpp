@@ -33,8 +33,8 @@ using Heliwing::Radar::RadarItem;
 using Heliwing::Radar::RadarTargetType;
 namespace colours = toy::colours;
 
-constexpr float kRingRadius = 2.2f;
-constexpr float kCheckpointRadius = 2.8f;
+constexpr float kHeliRingRadius = 2.2f;
+constexpr float kHeliCheckpointRadius = 2.8f;
 // Turret rockets and bullets hurt a toy: a few hits, not one, bring the helicopter down.
 constexpr int kTurretRocketDamage = 10;
 constexpr int kTurretBulletDamage = 2;
@@ -49,13 +49,13 @@ Object& hangingRing(engine::Host& host, engine::Transform* parent, const std::st
 }
 
 void buildRings(engine::Host& host, Object& root, const HeliLevel& level) {
-    static const engine::MeshPtr mesh = engine::MeshFactory::torus(kRingRadius, 0.18f, 24, 8);
+    static const engine::MeshPtr mesh = engine::MeshFactory::torus(kHeliRingRadius, 0.18f, 24, 8);
     Object& holder = host.createObject("Rings", &root.transform());
     for (std::size_t i = 0; i < level.rings.size(); ++i) {
         const bool last = i + 1 == level.rings.size();
         const Vec3 at = level.rings[i];
         Object& ring = hangingRing(host, &holder.transform(), "Ring" + std::to_string(i + 1), at,
-                                   flightYaw(level.route, at), kRingRadius, mesh,
+                                   flightYaw(level.route, at), kHeliRingRadius, mesh,
                                    last ? colours::pink : colours::yellow);
         ring.setTag(last ? "FinalPoint" : "Point");
         ring.addComponent<RingsCollection>();
@@ -63,13 +63,13 @@ void buildRings(engine::Host& host, Object& root, const HeliLevel& level) {
 }
 
 void buildCheckpoints(engine::Host& host, Object& root, const HeliLevel& level) {
-    static const engine::MeshPtr mesh = engine::MeshFactory::torus(kCheckpointRadius, 0.14f, 24, 6);
+    static const engine::MeshPtr mesh = engine::MeshFactory::torus(kHeliCheckpointRadius, 0.14f, 24, 6);
     Object& chain = host.createObject("CheckPoints" + std::to_string(level.level), &root.transform());
     std::vector<RingCheckPoint*> points;
     for (std::size_t i = 0; i < level.checkpoints.size(); ++i) {
         const Vec3 at = level.checkpoints[i];
         Object& cp = hangingRing(host, &chain.transform(), "CP" + std::to_string(i + 1), at,
-                                 flightYaw(level.route, at), kCheckpointRadius, mesh, colours::teal);
+                                 flightYaw(level.route, at), kHeliCheckpointRadius, mesh, colours::teal);
         // The passing effect is the first child: a puff of sparkles.
         Object& burst = host.createObject("Sparkles", &cp.transform());
         burst.addComponent<engine::ParticleSystem>(engine::ParticleSystemDesc{.startColor = colours::teal,

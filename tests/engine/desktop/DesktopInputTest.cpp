@@ -69,7 +69,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y) {
     return e;
 }
 
-SDL_Event windowEvent(Uint8 what) {
+SDL_Event windowChange(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
@@ -200,12 +200,12 @@ TEST_F(DesktopInputTest, KeysArriveAndAllLetGoWhenTheWindowLosesFocus) {
     EXPECT_TRUE(input.getKeyDown(Key::Escape)) << "the system's back button is the game's back key";
     EXPECT_TRUE(input.getKey(Key::W));
 
-    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    send(windowChange(SDL_WINDOWEVENT_FOCUS_LOST));
     frame();
     EXPECT_FALSE(input.getKey(Key::W));
     EXPECT_FALSE(input.getKey(Key::Escape));
     EXPECT_TRUE(input.getKeyUp(Key::W));
-    EXPECT_FALSE(desktop->handle(windowEvent(SDL_WINDOWEVENT_MOVED)));
+    EXPECT_FALSE(desktop->handle(windowChange(SDL_WINDOWEVENT_MOVED)));
 }
 
 TEST_F(DesktopInputTest, OtherButtonsTheWheelAndALockedPointer) {

@@ -16,7 +16,7 @@ using scenes::levels::CarLevel;
 
 namespace {
 
-float distanceToRoute(const std::vector<Vec3>& route, Vec3 p) {
+float groundDistanceToRoute(const std::vector<Vec3>& route, Vec3 p) {
     float best = 1e9f;
     p.y = 0;
     for (std::size_t i = 0; i + 1 < route.size(); ++i) {
@@ -30,16 +30,16 @@ float distanceToRoute(const std::vector<Vec3>& route, Vec3 p) {
 TEST(CarLevelsDataTest, EverythingOfACourseLiesOnItsLine) {
     for (const CarLevel& level : scenes::levels::carLevels()) {
         SCOPED_TRACE("level " + std::to_string(level.level));
-        EXPECT_LT(distanceToRoute(level.route, level.start.position), 0.01f);
-        for (const Vec3& ring : level.rings) EXPECT_LT(distanceToRoute(level.route, ring), 0.6f) << "ring";
-        for (const Vec3& cp : level.checkpoints) EXPECT_LT(distanceToRoute(level.route, cp), 0.6f) << "checkpoint";
+        EXPECT_LT(groundDistanceToRoute(level.route, level.start.position), 0.01f);
+        for (const Vec3& ring : level.rings) EXPECT_LT(groundDistanceToRoute(level.route, ring), 0.6f) << "ring";
+        for (const Vec3& cp : level.checkpoints) EXPECT_LT(groundDistanceToRoute(level.route, cp), 0.6f) << "checkpoint";
         for (const auto& pad : level.pads) {
-            EXPECT_LT(distanceToRoute(level.route, pad.position), 0.6f) << "pad";
+            EXPECT_LT(groundDistanceToRoute(level.route, pad.position), 0.6f) << "pad";
             EXPECT_NEAR(std::fmod(pad.yaw - scenes::levels::routeYaw(level.route, pad.position) + 540.0f, 360.0f),
                         180.0f, 2.0f)
                 << "a pad's arrows point the way";
         }
-        for (const auto& ramp : level.ramps) EXPECT_LT(distanceToRoute(level.route, ramp.position), 0.6f) << "ramp";
+        for (const auto& ramp : level.ramps) EXPECT_LT(groundDistanceToRoute(level.route, ramp.position), 0.6f) << "ramp";
         const Vec3 end = level.route.back(), lo = level.goal.centre - 0.5f * level.goal.size,
                    hi = level.goal.centre + 0.5f * level.goal.size;
         EXPECT_TRUE(end.x >= lo.x && end.x <= hi.x && end.z >= lo.z && end.z <= hi.z) << "the line ends in the goal";

@@ -15,7 +15,7 @@ using testsupport::GameTestHost;
 
 namespace {
 
-bool under(const Object& object, std::initializer_list<const char*> roots) {
+bool underAnyOf(const Object& object, std::initializer_list<const char*> roots) {
     for (const Transform* t = &object.transform(); t; t = t->parent())
         for (const char* root : roots)
             if (t->object().name() == root) return true;
@@ -26,7 +26,7 @@ bool under(const Object& object, std::initializer_list<const char*> roots) {
 int visibleHudGraphics(Host& host) {
     int n = 0;
     for (const DrawItem& item : host.service<UiService>().drawList())
-        if (item.color.a > 0.001f && under(item.graphic->object(), {"Hud", "RadarCanvas"})) ++n;
+        if (item.color.a > 0.001f && underAnyOf(item.graphic->object(), {"Hud", "RadarCanvas"})) ++n;
     return n;
 }
 
