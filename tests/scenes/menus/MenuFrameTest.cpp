@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int width = 640, height = 360;
+constexpr int kMenuShotWidth = 640, kMenuShotHeight = 360;
 
 struct MenuCase {
     const char* name;
@@ -32,7 +32,9 @@ struct MenuCase {
 
 class MenuFrameTest : public ::testing::TestWithParam<MenuCase> {
 protected:
-    static void SetUpTestSuite() { window() = desktoptest::openOffscreenWindow(width, height, &whyNot()); }
+    static void SetUpTestSuite() {
+        window() = desktoptest::openOffscreenWindow(kMenuShotWidth, kMenuShotHeight, &whyNot());
+    }
     static void TearDownTestSuite() { window().reset(); }
     static std::unique_ptr<engine::DesktopWindow>& window() {
         static std::unique_ptr<engine::DesktopWindow> w;
@@ -59,13 +61,15 @@ TEST_P(MenuFrameTest, FramesDrawnInPartsLookLikeTheSameMomentDrawnWhole) {
             host->advanceFrames(1);
             partial += renderer->stats().partial || renderer->stats().reused;
         }
-        const engine::Texture drawn = engine::Screenshot::capture(window()->gl(), width, height);
+        const engine::Texture drawn =
+            engine::Screenshot::capture(window()->gl(), kMenuShotWidth, kMenuShotHeight);
         // The same moment again (no time passes), drawn whole by a fresh renderer: nothing kept,
         // not even the sun's shadow map.
         renderer = &engine::DesktopRenderer::install(*host, *window());
         renderer->setQuality(engine::RenderQuality::of(c.quality));
         host->runFrame(0);
-        const engine::Texture whole = engine::Screenshot::capture(window()->gl(), width, height);
+        const engine::Texture whole =
+            engine::Screenshot::capture(window()->gl(), kMenuShotWidth, kMenuShotHeight);
         // The rasteriser may round a colour a step differently when a draw is clipped to a part of
         // the screen; anything more is a part drawn wrong or not drawn.
         int differing = 0;
