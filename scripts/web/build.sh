@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
 # The machine may be shared: six jobs unless told otherwise.
-jobs=${PP_WEB_JOBS:-6}
+jobs=${PP_WEB_JOBS:-$(nproc)}
 export PP_WEB_JOBS=$jobs
 prefix=$(scripts/web/deps.sh)
 export NODE_PATH=/usr/share/nodejs
