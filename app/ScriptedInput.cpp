@@ -1,7 +1,6 @@
 #include "app/ScriptedInput.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Host.h"
@@ -12,18 +11,6 @@
 
 namespace app {
 namespace {
-
-engine::Object* findNamed(engine::Host& host, const std::string& name) {
-    std::function<engine::Object*(engine::Object&)> find = [&](engine::Object& o) -> engine::Object* {
-        if (o.name() == name && o.activeInHierarchy()) return &o;
-        for (engine::Transform* child : o.transform().children())
-            if (engine::Object* found = find(child->object())) return found;
-        return nullptr;
-    };
-    for (engine::Object* root : host.rootObjects())
-        if (engine::Object* found = find(*root)) return found;
-    return nullptr;
-}
 
 class ScriptedInput : public engine::Behaviour {
 public:
@@ -58,7 +45,7 @@ protected:
 
 private:
     void tap(engine::Input& input, const std::string& name) {
-        engine::Object* object = findNamed(host(), name);
+        engine::Object* object = host().find(name);
         if (!object) {
             engine::Log::warning("--tap: no button named \"" + name + "\" is on screen");
             return;

@@ -1,6 +1,5 @@
 #include "app/TouchDefaults.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,19 +14,6 @@
 namespace app {
 namespace {
 
-engine::Object* findShown(engine::Host& host, const std::string& name) {
-    std::function<engine::Object*(engine::Object&)> find = [&](engine::Object& o) -> engine::Object* {
-        if (!o.activeInHierarchy()) return nullptr;
-        if (o.name() == name) return &o;
-        for (engine::Transform* child : o.transform().children())
-            if (engine::Object* found = find(child->object())) return found;
-        return nullptr;
-    };
-    for (engine::Object* root : host.rootObjects())
-        if (engine::Object* found = find(*root)) return found;
-    return nullptr;
-}
-
 class TouchDefaults : public engine::HostService {
 public:
     void sceneLoaded(engine::Host& host) override {
@@ -36,7 +22,7 @@ public:
         if (!input || input->isMobile) return;
         // The scene's own switch, pressed as the player would press it, so the controller and the
         // controls it shows change together.
-        engine::Object* switchObject = findShown(host, "BtnInput");
+        engine::Object* switchObject = host.find("BtnInput");
         auto* button = switchObject ? switchObject->getComponent<engine::Button>() : nullptr;
         if (!button) {
             engine::Log::warning("touch screen: the helicopter scene has no \"BtnInput\" switch; it stays on the keys");
